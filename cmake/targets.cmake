@@ -1,0 +1,25 @@
+# What every target of the project shares: warnings, sanitizers, and how a folder becomes a library.
+
+set(CORVESSA_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+
+add_library(corvessa_warnings INTERFACE)
+target_compile_options(corvessa_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Werror -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough
+  -Wno-missing-designated-field-initializers)
+
+add_library(corvessa_options INTERFACE)
+target_link_libraries(corvessa_options INTERFACE corvessa_warnings)
+target_include_directories(corvessa_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+if(CORVESSA_SANITIZERS)
+  target_compile_options(corvessa_options INTERFACE -fsanitize=${CORVESSA_SANITIZERS} -fno-sanitize-recover=all)
+  target_link_options(corvessa_options INTERFACE -fsanitize=${CORVESSA_SANITIZERS})
+endif()
+
+# corvessa_library(<folder> [PUBLIC <library>...] [PRIVATE <library>...])
+# Makes the library corvessa_<folder> of every source below <folder>.
+function(corvessa_library folder)
+  cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  add_library(corvessa_${folder} STATIC ${sources})
+  target_link_libraries(corvessa_${folder} PUBLIC corvessa_options ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+endfunction()
