@@ -1,10 +1,12 @@
+#include <cstdio>
 #include <filesystem>
 
 #include <CLI/CLI.hpp>
-#include <fmt/core.h>
 
 #include "bake/atlas.h"
 #include "bake/contact_sheet.h"
+#include "bake/documents.h"
+#include "bake/sound.h"
 
 namespace corvessa::bake {
 namespace {
@@ -17,25 +19,33 @@ struct Options {
     std::filesystem::path preview;
 };
 
-void AddArtCommand(CLI::App& app, Options& options) {
-    CLI::App* command = app.add_subcommand("art", "Bake a folder of SVG sheets into an atlas");
-    command->add_option("folder", options.source, "The atlas's sheets")->required();
-    command->add_option("--common", options.common, "The styles and paints of every sheet")->required();
-    command->add_option("--out", options.out, "The folder for the atlas and its pages")->required();
-    command->add_option("--preview", options.preview, "Also write a contact sheet to this PNG");
-    command->callback([&options] {
-        const Atlas atlas(options.source, options.common);
-        atlas.Write(options.out);
-        if (!options.preview.empty()) DrawContactSheet(atlas.Sprites()).Save(options.preview);
-    });
+CLI::App* AddCommand(CLI::App& app, Options& options, const char* name, const char* purpose) {
+    CLI::App* command = app.add_subcommand(name, purpose);
+    command->add_option("source", options.source, "What to bake")->required();
+    command->add_option("--out", options.out, "The folder to write to")->required();
+    return command;
+}
+
+void BakeArt(const Options& options) {
+    const Atlas atlas(options.source, options.common);
+    atlas.Write(options.out);
+    if (!options.preview.empty()) DrawContactSheet(atlas.Sprites()).Save(options.preview);
 }
 
 int Run(int argc, char** argv) {
     Options options;
     CLI::App app("Bakes the text sources of Hotel Corvessa's art and sound into what the game loads.");
     app.require_subcommand(1);
-    AddArtCommand(app, options);
+    CLI::App* art = AddCommand(app, options, "art", "Bake a folder of SVG sheets into an atlas");
+    art->add_option("--common", options.common, "The styles and paints of every sheet")->required();
+    art->add_option("--preview", options.preview, "Also write a contact sheet to this PNG");
+    const CLI::App* sound = AddCommand(app, options, "sound", "Bake a tune (.abc) or an effect (.sfx) into Ogg Vorbis");
+    const CLI::App* copy = AddCommand(app, options, "copy", "Copy a folder of documents, checking those in JSON");
     CLI11_PARSE(app, argc, argv);
+
+    if (art->parsed()) BakeArt(options);
+    if (sound->parsed()) BakeSound(options.source, options.out);
+    if (copy->parsed()) CopyDocuments(options.source, options.out);
     return 0;
 }
 
