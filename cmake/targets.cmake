@@ -5,7 +5,7 @@ set(CORVESSA_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize
 add_library(corvessa_warnings INTERFACE)
 target_compile_options(corvessa_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Werror -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough
-  -Wno-missing-designated-field-initializers)
+  -Wno-missing-field-initializers)
 
 add_library(corvessa_options INTERFACE)
 target_link_libraries(corvessa_options INTERFACE corvessa_warnings)
@@ -16,10 +16,19 @@ if(CORVESSA_SANITIZERS)
 endif()
 
 # corvessa_library(<folder> [PUBLIC <library>...] [PRIVATE <library>...])
-# Makes the library corvessa_<folder> of every source below <folder>.
+# Makes the library corvessa_<folder> of every source below <folder> but main.cpp.
 function(corvessa_library folder)
   cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(corvessa_${folder} STATIC ${sources})
   target_link_libraries(corvessa_${folder} PUBLIC corvessa_options ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+endfunction()
+
+# corvessa_program(<name> <main source> <library>...)
+function(corvessa_program name main)
+  add_executable(${name} ${main})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  add_dependencies(${name} corvessa_assets)
+  install(TARGETS ${name})
 endfunction()
