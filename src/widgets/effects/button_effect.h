@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+
+namespace corvessa {
+
+/// A button's answer to the finger: it shrinks and darkens while pressed, and after a click it takes no other for a
+/// second. It sits on the button's object or on one below it.
+class ButtonEffect : public Component {
+public:
+    /// The places in `effects`.
+    enum Look { NORMAL, PRESSED, LOCKED };
+
+    /// A screen lowers this to lock a button: it then neither reacts nor guards, and keeps the look it was given.
+    bool IsEnable = true;
+    bool shouldShrink = true;
+    Vec2 shrinkRatio{0.9f};
+    bool hasCustomMaterial = true;
+    std::vector<Material> effects{Material::Normal, Material::Pressed, Material::Grey};
+
+    const std::vector<Material>& Effects() const { return effects; }
+
+    void OnCreate() override;
+    void OnFirstFrame() override { Start(Listen()); }
+    void OnDisable() override;
+
+private:
+    Routine Listen();
+    void ButtonDown();
+    void ButtonPress();
+    void ButtonUp();
+    void ButtonExit() { ButtonUp(); }
+    Routine DelayButton();
+
+    bool Reacts() const { return IsEnable && button && button->interactable; }
+    void Show(Vec2 scale, Look look);
+
+    Ref<Image> image;
+    Ref<Button> button;
+    bool isDown = false;
+};
+
+}  // namespace corvessa
