@@ -1,0 +1,11 @@
+#include "support/test_data.h"
+
+#include "engine/storage/files.h"
+
+namespace corvessa {
+
+std::string TestData(std::string_view name) {
+    return ReadRequiredFile(Path(CORVESSA_TEST_DATA) / name);
+}
+
+}  // namespace corvessa

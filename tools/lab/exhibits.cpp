@@ -1,0 +1,11 @@
+#include "lab/gallery.h"
+
+namespace corvessa {
+
+std::vector<Exhibit> Exhibits() {
+    return {
+        {"courtyard", [](Driver& driver) { driver.Until("Menu"); }},
+    };
+}
+
+}  // namespace corvessa

@@ -1,0 +1,74 @@
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "lab/drive.h"
+#include "lab/gallery.h"
+#include "lab/swarm.h"
+#include "scenes/game.h"
+
+namespace corvessa {
+namespace {
+
+/// Each adds its subcommand, and gives the function that carries it out and returns the exit code.
+using Subcommand = std::function<int()>;
+
+Subcommand AddDrive(CLI::App& command) {
+    const auto options = std::make_shared<DriverOptions>();
+    options->start = StartGame;
+    AddRunOptions(command, *options);
+    command.get_option("--data-dir")->required();
+    command.add_option("--seed", options->seed, "The same seed gives the same run");
+    const auto setNow = [options](const std::string& text) {
+        const auto now = DateTime::Parse(text);
+        if (!now) throw CLI::ValidationError("--now", "expected a time such as 2027-01-04T10:00:00");
+        options->now = *now;
+    };
+    command.add_option_function<std::string>("--now", setNow, "The wall clock at the start (2027-01-04T10:00:00)");
+    return [options] {
+        Driver driver(*options);
+        Drive(driver, std::cin, std::cout);
+        return 0;
+    };
+}
+
+Subcommand AddGallery(CLI::App& command) {
+    const auto options = std::make_shared<GalleryOptions>();
+    command.add_option("folder", options->folder, "Where the pictures go")->required();
+    AddSizeOption(command, options->size);
+    command.add_option("--language", options->language, "A language's code (en)");
+    return [options] {
+        const GalleryReport report = RunGallery(*options);
+        std::cout << ToJson(report) << '\n';
+        return report.Clean() ? 0 : 1;
+    };
+}
+
+Subcommand AddSwarm(CLI::App& command) {
+    const auto objects = std::make_shared<int>(), frames = std::make_shared<int>();
+    command.add_option("objects", *objects)->required()->check(CLI::Range(0, 1'000'000));
+    command.add_option("frames", *frames)->required()->check(CLI::Range(1, 1'000'000));
+    return [objects, frames] {
+        RunSwarm(*objects, *frames);
+        return 0;
+    };
+}
+
+}  // namespace
+}  // namespace corvessa
+
+int main(int argc, char** argv) {
+    using namespace corvessa;
+    CLI::App program("The workbench of Hotel Corvessa: the whole game without a window, on a virtual clock.",
+                     "corvessa-lab");
+    program.require_subcommand(1);
+    std::map<const CLI::App*, Subcommand> subcommands;
+    const auto offer = [&](const char* name, const char* purpose, Subcommand (*add)(CLI::App&)) {
+        CLI::App* command = program.add_subcommand(name, purpose);
+        subcommands[command] = add(*command);
+    };
+    offer("drive", "Play by commands on standard input, each answered with a line of JSON", AddDrive);
+    offer("gallery", "Take a picture of every screen and panel", AddGallery);
+    offer("swarm", "Measure the engine on many moving sprites, in a real window", AddSwarm);
+    return RunProgram(program, argc, argv, [&] { return subcommands.at(program.get_subcommands().front())(); });
+}
