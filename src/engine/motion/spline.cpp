@@ -7,9 +7,14 @@ namespace {
 
 constexpr int SAMPLES_PER_SPAN = 24;
 
-/// The Catmull-Rom curve from `b` to `c`.
-Vec2 CatmullRom(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float t) {
-    return b + t / 2 * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a)));
+/// The curve from `b` to `c`, which passes each in the direction from the anchor before it to the one after. Its
+/// handles go by its own length, so a short span between long ones does not loop.
+Vec2 SpanAt(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float t) {
+    const auto handle = [reach = glm::distance(b, c) / 3](Vec2 heading) {
+        return heading == Vec2{0} ? heading : glm::normalize(heading) * reach;
+    };
+    const Vec2 leaving = b + handle(c - a), arriving = c - handle(d - b), middle = Lerp(leaving, arriving, t);
+    return Lerp(Lerp(Lerp(b, leaving, t), middle, t), Lerp(middle, Lerp(arriving, c, t), t), t);
 }
 
 }  // namespace
@@ -32,8 +37,8 @@ void Spline::Sample() {
     const auto anchor = [&](int i) { return anchors_[std::size_t(std::clamp(i, 0, last))]; };
     for (int span = 0; span < last; ++span) {
         for (int step = 1; step <= SAMPLES_PER_SPAN; ++step) {
-            const Vec2 point = CatmullRom(anchor(span - 1), anchor(span), anchor(span + 1), anchor(span + 2),
-                                          float(step) / SAMPLES_PER_SPAN);
+            const Vec2 point = SpanAt(anchor(span - 1), anchor(span), anchor(span + 1), anchor(span + 2),
+                                      float(step) / SAMPLES_PER_SPAN);
             distances_.push_back(distances_.back() + glm::distance(points_.back(), point));
             points_.push_back(point);
         }

@@ -20,7 +20,7 @@ void Device::OpenLink(std::string_view link) {
     if (known && plain) {
         Launch(std::string(link));
     } else {
-        Log::Error("Not opening \"{}\": it is no web, mail or store link", link);
+        Log::Error("Not opening {:?}: it is no web, mail or store link", link);
     }
 }
 
