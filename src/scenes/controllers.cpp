@@ -1,0 +1,45 @@
+#include "scenes/controllers.h"
+
+#include "core/config/boost_data_controller.h"
+#include "core/config/gift_box_data.h"
+#include "core/config/hotel_data_controller.h"
+#include "core/config/level_data_controller.h"
+#include "core/config/pass_helper_controller.h"
+#include "core/config/player_classify_controller.h"
+#include "core/config/skin_data_controller.h"
+#include "core/save/data_controller.h"
+#include "core/tutorial/event_manager.h"
+
+namespace corvessa {
+namespace {
+
+/// The order matters: the ad pacing, for one, goes by the player class.
+std::vector<DataController::StartUpStep> StartUpSteps() {
+    return {
+        {"tutorial triggers", [] { EventManager::Instance()->InitiateGameEvent(); }},
+        {"player class", [] { PlayerClassifyController::Instance()->LoadData(); }},
+        {"current level", [] { LevelDataController::Instance()->InitCurrentLevel(); }},
+    };
+}
+
+}  // namespace
+
+void BuildDataControllers(Object& scene) {
+    // The hotels come first, as other documents are checked against them.
+    AddLasting<HotelDataController>(scene);
+    AddLasting<LevelDataController>(scene);
+    AddLasting<BoostDataController>(scene);
+    AddLasting<PassHelperController>(scene);
+    AddLasting<GiftBoxData>(scene);
+    AddLasting<PlayerClassifyController>(scene);
+    AddLasting<EventManager>(scene);
+
+    auto& data = AddLasting<DataController>(scene);
+    data.startUpSteps = StartUpSteps();
+}
+
+void BuildSceneControllers(Object& scene) {
+    scene.AddChild("SkinDataController").Add<SkinDataController>();
+}
+
+}  // namespace corvessa
