@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/save/data_controller.h"
 #include "engine/runtime/scenes.h"
 #include "engine/storage/json.h"
 #include "engine/ui/label.h"
@@ -67,6 +68,7 @@ public:
             {"type", &Commands::Type},
             {"tree", &Commands::Tree},
             {"shot", &Commands::Shot},
+            {"save", &Commands::Save},
             {"clock", &Commands::ShiftClock},
             {"background", &Commands::Background},
             {"foreground", &Commands::Foreground},
@@ -125,6 +127,12 @@ private:
     }
 
     void Shot(Arguments arguments) { ReplaceFile(arguments.Text(), Service<ImageCodec>().EncodePng(driver_.Shot())); }
+
+    void Save(Arguments /*none*/) {
+        const auto data = DataController::Find();
+        if (!data || !data->IsLoaded()) throw DriverError("the save record has not been loaded yet");
+        answer_["save"] = *ParseJson(ToJson(data->gameData));
+    }
 
     void ShiftClock(Arguments arguments) { driver_.ShiftClock(arguments.Numbers(1)[0]); }
     void Background(Arguments /*none*/) { driver_.runtime().SetPaused(true); }
