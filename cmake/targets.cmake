@@ -10,6 +10,8 @@ target_compile_options(corvessa_warnings INTERFACE
 add_library(corvessa_options INTERFACE)
 target_link_libraries(corvessa_options INTERFACE corvessa_warnings)
 target_include_directories(corvessa_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+# Nothing reads errno after a maths function; without this each square root and rounding is a library call.
+target_compile_options(corvessa_options INTERFACE -fno-math-errno)
 if(CORVESSA_SANITIZERS)
   target_compile_options(corvessa_options INTERFACE -fsanitize=${CORVESSA_SANITIZERS} -fno-sanitize-recover=all)
   target_link_options(corvessa_options INTERFACE -fsanitize=${CORVESSA_SANITIZERS})

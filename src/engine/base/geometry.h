@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vector_relational.hpp>
 
 namespace corvessa {
 
@@ -59,7 +60,7 @@ struct Rect {
     Vec2 Center() const { return (min + max) / 2.f; }
     /// The point at fractions of the width and height, from the bottom left.
     Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
-    bool Empty() const { return !(min.x < max.x && min.y < max.y); }
+    bool Empty() const { return !glm::all(glm::lessThan(min, max)); }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     bool Overlaps(const Rect& o) const {
         return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;

@@ -29,8 +29,10 @@ void DrawList::Add(const Texture& texture, std::span<const Vertex> polygon, cons
     Batch& batch = BatchFor(texture, visible);
     const int first = int(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), polygon.begin(), polygon.end());
-    for (int corner = 2; corner < int(polygon.size()); ++corner) {
-        for (const int index : {first, first + corner - 1, first + corner}) batch.indices.push_back(index);
+    for (int corner = first + 2; corner < int(batch.vertices.size()); ++corner) {
+        batch.indices.push_back(first);
+        batch.indices.push_back(corner - 1);
+        batch.indices.push_back(corner);
     }
 }
 

@@ -60,13 +60,13 @@ private:
 std::string WriteString(std::string_view text) {
     std::string stream(1, HEADER);
     for (const std::int32_t field : {ROOT_ID, NO_HEADERS, MAJOR_VERSION, MINOR_VERSION}) AppendInt(stream, field);
-    stream += OBJECT_STRING;
+    stream.push_back(OBJECT_STRING);
     AppendInt(stream, ROOT_ID);
     std::size_t length = text.size();
     for (; length >= 0x80; length >>= 7) stream += char(length | 0x80);
     stream += char(length);
     stream += text;
-    stream += MESSAGE_END;
+    stream.push_back(MESSAGE_END);
     return stream;
 }
 

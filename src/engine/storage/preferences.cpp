@@ -9,9 +9,9 @@ namespace corvessa {
 namespace {
 
 template <class T>
-T Get(const NameMap<T>& map, std::string_view key, T fallback) {
+T Get(const NameMap<T>& map, std::string_view key, const T& fallback) {
     const auto found = map.find(key);
-    return found == map.end() ? std::move(fallback) : found->second;
+    return found == map.end() ? fallback : found->second;
 }
 
 }  // namespace
