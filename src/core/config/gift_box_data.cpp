@@ -12,8 +12,6 @@ namespace {
 void Check(const GiftBoxDatas& document) {
     for (const HotelData& hotel : HotelDataController::Instance()->hotelsData()) {
         Require(hotel.id <= std::ssize(document.arrGiftBoxHotel), "hotel {} has no entry", hotel.id);
-        Require(!document.arrGiftBoxHotel[std::size_t(hotel.id - 1)].arrGiftBoxModel.empty(), "hotel {} has no boxes",
-                hotel.id);
     }
 }
 

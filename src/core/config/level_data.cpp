@@ -7,8 +7,13 @@
 namespace corvessa {
 namespace {
 
+constexpr int DIFFICULTY_KINDS = 3;
 constexpr int OBJECTIVE_KINDS = 4;
 constexpr int CONDITION_KINDS = 3;
+
+void RequireKnown(std::string_view what, int value, int kinds) {
+    Require(value >= 0 && value < kinds, "there is no {} {}", what, value);
+}
 
 }  // namespace
 
@@ -18,20 +23,18 @@ std::string LevelData::Name() const {
 
 void CheckLevel(const LevelData& level) {
     Require(level.chapter >= 1 && level.id >= 1, "chapter and id count from 1");
-    Require(level.difficulty >= 0, "there is no difficulty {}", level.difficulty);
-    Require(level.objectiveId >= 0 && level.objectiveId < OBJECTIVE_KINDS, "there is no objective {}",
-            level.objectiveId);
-    for (const int condition : level.conditions) {
-        Require(condition >= 0 && condition < CONDITION_KINDS, "there is no condition {}", condition);
-    }
+    RequireKnown("difficulty", level.difficulty, DIFFICULTY_KINDS);
+    RequireKnown("objective", level.objectiveId, OBJECTIVE_KINDS);
+    for (const int condition : level.conditions) RequireKnown("condition", condition, CONDITION_KINDS);
     Require(!level.customers.empty(), "it has no guests");
     Require(level.maxQueueCount >= 1, "maxQueueCount lets no guest in");
 
-    const bool guestsOrder =
-        std::ranges::any_of(level.customers, [](const auto& guest) { return guest.totalOrder > 0; });
-    const bool hasProducts =
-        std::ranges::any_of(level.orders, [](const auto& group) { return !group.orderIds.empty(); });
-    Require(hasProducts || !guestsOrder, "its guests order, but it has no orders");
+    const auto isEmpty = [](const OrderData& group) { return group.orderIds.empty(); };
+    const bool hasProducts = !std::ranges::all_of(level.orders, isEmpty);
+    for (const CustomerData& guest : level.customers) {
+        Require(guest.totalOrder >= 0, "a guest has a totalOrder below 0");
+        Require(guest.totalOrder == 0 || hasProducts, "its guests order, but it has no orders");
+    }
 }
 
 }  // namespace corvessa

@@ -26,6 +26,7 @@ struct OrderData {
 struct LevelData {
     /// The hotel, and the level's number within it; both count from 1.
     int chapter = 0, id = 0;
+    /// 0 normal, 1 hard, 2 a hotel's finale.
     int difficulty = 0;
     /// Seconds.
     int limitTime = 0;

@@ -25,6 +25,18 @@ bool IsNothing(std::string_view text) {
     return Trim(text).empty() || Trim(text) == "null";
 }
 
+/// Scenes are built in, so a remote level can use only the scenes and rooms that its hotel has.
+void CheckFitsItsHotel(const LevelData& remote, const std::vector<LevelData>& levels) {
+    const auto sharesScene = [&](const LevelData& level) {
+        return level.chapter == remote.chapter && level.suffix == remote.suffix;
+    };
+    Require(std::ranges::any_of(levels, sharesScene), "its hotel has no scene with the suffix \"{}\"", remote.suffix);
+    for (const CustomerData& guest : remote.customers) {
+        const RoomData* room = HotelDataController::Instance()->GetRoomDataById(guest.roomId);
+        Require(room && room->hotelId == remote.chapter, "its hotel has no room {}", guest.roomId);
+    }
+}
+
 }  // namespace
 
 void LevelDataController::OnRegistered() {
@@ -50,11 +62,7 @@ void LevelDataController::Override(std::string_view text) {
     if (!GetLevelData(remote.chapter, remote.id)) return;
 
     CheckLevel(remote);
-    const auto sharesScene = [&](const LevelData& level) {
-        return level.chapter == remote.chapter && level.suffix == remote.suffix;
-    };
-    Require(std::ranges::any_of(levels, sharesScene), "its hotel has no scene with the suffix \"{}\"", remote.suffix);
-
+    CheckFitsItsHotel(remote, levels);
     for (LevelData& level : levels) {
         if (level.chapter == remote.chapter && level.id == remote.id) level = remote;
     }
