@@ -1,0 +1,212 @@
+#include "levels/level_maker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/base/random.h"
+#include "engine/base/strings.h"
+
+namespace corvessa::levels {
+namespace {
+
+constexpr int SHORTEST_LEVEL = 60;
+constexpr int LONGEST_LEVEL = 180;
+constexpr float FIRST_GUEST_DELAY = 1;
+/// A guest's delay lies within this many percent of the interval.
+constexpr int DELAY_SPREAD = 30;
+/// A guest can like the check-in and the check-out, as well as each order.
+constexpr int DESK_VISITS = 2;
+
+enum Objective { COINS, LIKES, HAPPY_GUESTS, RIGHT_ROOMS };
+
+double RoundTo(double value, double step) {
+    return std::round(value / step) * step;
+}
+
+template <class Item>
+const Item& FindById(const std::vector<Item>& items, int id) {
+    const auto found = std::ranges::find(items, id, &Item::id);
+    if (found == items.end()) throw std::runtime_error(fmt::format("the hotel has no item {}", id));
+    return *found;
+}
+
+/// Draws a level's guests and orders, and then sets its goal from what they could yield.
+class LevelMaker {
+public:
+    LevelMaker(const HotelData& hotel, const Curve& curve, int levelId)
+        : hotel_(hotel),
+          curve_(curve),
+          plan_(curve.levels.at(levelId - 1)),
+          pressure_(curve.Pressure(levelId)),
+          random_(std::uint64_t(curve.seed) << 16 | std::uint64_t(levelId)) {
+        level_.chapter = hotel.id;
+        level_.id = levelId;
+    }
+
+    LevelData Make() {
+        level_.difficulty = plan_.difficulty;
+        level_.objectiveId = plan_.objectiveId;
+        level_.conditions = plan_.conditions;
+        level_.suffix = plan_.suffix;
+        level_.maxQueueCount = curve_.maxQueueCount.WholeAt(pressure_);
+        level_.orderInterval = float(RoundTo(curve_.orderInterval.At(pressure_), 0.5));
+        AddGuests(plan_.guests.value_or(curve_.guests.WholeAt(pressure_)));
+        AddOrders();
+        level_.limitTime = plan_.limitTime.value_or(TimeLimit());
+        level_.objective = Goal();
+        return level_;
+    }
+
+private:
+    /// Something that can be asked for, and the level that brings it.
+    struct Choice {
+        int id;
+        int unlock;
+    };
+
+    void Shuffle(std::vector<int>& values) {
+        for (int i = int(values.size()) - 1; i > 0; --i) std::swap(values[i], values[random_.Int(0, i + 1)]);
+    }
+
+    /// Deals the unlocked choices in shuffled rounds, so that all come up about equally often. One that is new in this
+    /// level leads each round, for its tutorial to come early.
+    std::vector<int> Deal(const std::vector<Choice>& choices, int count) {
+        std::vector<int> dealt;
+        while (std::ssize(dealt) < count) {
+            std::vector<int> fresh;
+            std::vector<int> known;
+            for (const Choice& choice : choices) {
+                if (choice.unlock <= level_.id) (choice.unlock == level_.id ? fresh : known).push_back(choice.id);
+            }
+            if (fresh.empty() && known.empty()) {
+                throw std::runtime_error(fmt::format("level {} has no room or no product to offer", level_.id));
+            }
+            Shuffle(known);
+            dealt.insert(dealt.end(), fresh.begin(), fresh.end());
+            dealt.insert(dealt.end(), known.begin(), known.end());
+        }
+        dealt.resize(count);
+        return dealt;
+    }
+
+    std::vector<Choice> Rooms() const {
+        std::vector<Choice> rooms;
+        for (const RoomData& room : hotel_.rooms) rooms.push_back({room.id, room.unlock});
+        return rooms;
+    }
+
+    std::vector<Choice> Menu() const {
+        std::vector<Choice> menu;
+        for (const Product& product : curve_.products) {
+            int unlock = 1;
+            for (const int id : product.ingredientIds)
+                unlock = std::max(unlock, FindById(hotel_.ingredients, id).unlock);
+            menu.push_back({product.id, unlock});
+        }
+        return menu;
+    }
+
+    void AddGuests(int count) {
+        std::vector<int> orderCounts(count);
+        const int orders = int(std::lround(count * curve_.ordersPerGuest.At(pressure_)));
+        for (int i = 0; i < orders; ++i) ++orderCounts[i % count];
+        Shuffle(orderCounts);
+
+        const std::vector<int> rooms = Deal(Rooms(), count);
+        for (int i = 0; i < count; ++i) {
+            CustomerData& guest = level_.customers.emplace_back();
+            guest.appearDelay = i == 0 ? FIRST_GUEST_DELAY : GuestDelay();
+            guest.roomId = rooms[i];
+            guest.totalOrder = orderCounts[i];
+        }
+    }
+
+    float GuestDelay() {
+        const int percent = 100 + random_.Int(-DELAY_SPREAD, DELAY_SPREAD + 1);
+        return float(RoundTo(curve_.guestInterval.At(pressure_) * percent / 100, 0.5));
+    }
+
+    int OrderCount() const {
+        int count = 0;
+        for (const CustomerData& guest : level_.customers) count += guest.totalOrder;
+        return count;
+    }
+
+    void AddOrders() {
+        const int largestGroup = curve_.ordersPerGroup.WholeAt(pressure_);
+        int placesLeft = 0;
+        for (const int productId : Deal(Menu(), OrderCount())) {
+            if (placesLeft == 0) {
+                level_.orders.emplace_back();
+                placesLeft = random_.Int(1, largestGroup + 1);
+            }
+            level_.orders.back().orderIds.push_back(productId);
+            --placesLeft;
+        }
+    }
+
+    int TimeLimit() const {
+        double seconds = curve_.closingSeconds.At(pressure_);
+        for (const CustomerData& guest : level_.customers) seconds += guest.appearDelay;
+        return std::clamp(int(RoundTo(seconds, 5)), SHORTEST_LEVEL, LONGEST_LEVEL);
+    }
+
+    /// An item's figure for a player who has made the recommended upgrades and no others.
+    int Expected(int itemId, const std::vector<int>& perLevel) const {
+        int itemLevel = 1;
+        for (const auto& entry : Split(hotel_.upgradeRecommends, '-')) {
+            int l = 0, id = 0, to = 0;
+            std::sscanf(std::string(entry).c_str(), "%d_%d_%d", &l, &id, &to);
+            if (l <= level_.id && id == itemId) itemLevel = std::max(itemLevel, to);
+        }
+        return perLevel.at(itemLevel - 1);
+    }
+
+    int PossibleCoins() const {
+        int coins = 0;
+        for (const CustomerData& guest : level_.customers) {
+            const RoomData& room = FindById(hotel_.rooms, guest.roomId);
+            coins += Expected(room.id, room.checkInRewards) + Expected(room.id, room.checkoutReward);
+        }
+        for (const OrderData& group : level_.orders) {
+            for (const int productId : group.orderIds) {
+                for (const int id : FindById(curve_.products, productId).ingredientIds) {
+                    coins += Expected(id, FindById(hotel_.ingredients, id).golds);
+                }
+            }
+        }
+        return coins;
+    }
+
+    /// What flawless play would gain towards the objective.
+    int PossibleGain() const {
+        const int guests = int(level_.customers.size());
+        if (level_.objectiveId == COINS) return PossibleCoins();
+        return level_.objectiveId == LIKES ? guests * DESK_VISITS + OrderCount() : guests;
+    }
+
+    int Goal() const {
+        const double weight = curve_.objectiveWeights.at(level_.objectiveId);
+        const double share = plan_.goalShare.value_or(curve_.goalShare.At(pressure_) * weight);
+        return std::max(1, int(RoundTo(PossibleGain() * share, level_.objectiveId == COINS ? 5 : 1)));
+    }
+
+    const HotelData& hotel_;
+    const Curve& curve_;
+    const LevelPlan& plan_;
+    double pressure_;
+    RandomSource random_;
+    LevelData level_;
+};
+
+}  // namespace
+
+LevelData MakeLevel(const HotelData& hotel, const Curve& curve, int levelId) {
+    return LevelMaker(hotel, curve, levelId).Make();
+}
+
+}  // namespace corvessa::levels
