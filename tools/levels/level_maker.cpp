@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <stdexcept>
 
-#include <fmt/format.h>
-
+#include "core/config/document.h"
+#include "core/lookup.h"
 #include "engine/base/random.h"
-#include "engine/base/strings.h"
 
 namespace corvessa::levels {
 namespace {
@@ -21,16 +18,17 @@ constexpr int DELAY_SPREAD = 30;
 /// A guest can like the check-in and the check-out, as well as each order.
 constexpr int DESK_VISITS = 2;
 
-enum Objective { COINS, LIKES, HAPPY_GUESTS, RIGHT_ROOMS };
+/// The other two objectives count guests.
+constexpr int COINS = 0, LIKES = 1;
 
 double RoundTo(double value, double step) {
     return std::round(value / step) * step;
 }
 
 template <class Item>
-const Item& FindById(const std::vector<Item>& items, int id) {
-    const auto found = std::ranges::find(items, id, &Item::id);
-    if (found == items.end()) throw std::runtime_error(fmt::format("the hotel has no item {}", id));
+const Item& Need(const std::vector<Item>& items, int id) {
+    const Item* found = FindById(items, id);
+    Require(found, "there is no item {}", id);
     return *found;
 }
 
@@ -57,6 +55,7 @@ public:
         AddGuests(plan_.guests.value_or(curve_.guests.WholeAt(pressure_)));
         AddOrders();
         level_.limitTime = plan_.limitTime.value_or(TimeLimit());
+        CheckLevel(level_);
         level_.objective = Goal();
         return level_;
     }
@@ -82,9 +81,7 @@ private:
             for (const Choice& choice : choices) {
                 if (choice.unlock <= level_.id) (choice.unlock == level_.id ? fresh : known).push_back(choice.id);
             }
-            if (fresh.empty() && known.empty()) {
-                throw std::runtime_error(fmt::format("level {} has no room or no product to offer", level_.id));
-            }
+            Require(!fresh.empty() || !known.empty(), "level {} has no room or no product to offer", level_.id);
             Shuffle(known);
             dealt.insert(dealt.end(), fresh.begin(), fresh.end());
             dealt.insert(dealt.end(), known.begin(), known.end());
@@ -103,14 +100,14 @@ private:
         std::vector<Choice> menu;
         for (const Product& product : curve_.products) {
             int unlock = 1;
-            for (const int id : product.ingredientIds)
-                unlock = std::max(unlock, FindById(hotel_.ingredients, id).unlock);
+            for (const int id : product.ingredientIds) unlock = std::max(unlock, Need(hotel_.ingredients, id).unlock);
             menu.push_back({product.id, unlock});
         }
         return menu;
     }
 
     void AddGuests(int count) {
+        Require(count > 0, "level {} has no guests", level_.id);
         std::vector<int> orderCounts(count);
         const int orders = int(std::lround(count * curve_.ordersPerGuest.At(pressure_)));
         for (int i = 0; i < orders; ++i) ++orderCounts[i % count];
@@ -158,24 +155,22 @@ private:
     /// An item's figure for a player who has made the recommended upgrades and no others.
     int Expected(int itemId, const std::vector<int>& perLevel) const {
         int itemLevel = 1;
-        for (const auto& entry : Split(hotel_.upgradeRecommends, '-')) {
-            int l = 0, id = 0, to = 0;
-            std::sscanf(std::string(entry).c_str(), "%d_%d_%d", &l, &id, &to);
-            if (l <= level_.id && id == itemId) itemLevel = std::max(itemLevel, to);
+        for (const UpgradeRecommend& entry : hotel_.Recommends()) {
+            if (entry.levelId <= level_.id && entry.itemId == itemId) itemLevel = std::max(itemLevel, entry.itemLevel);
         }
-        return perLevel.at(itemLevel - 1);
+        return EffectAt(perLevel, itemLevel);
     }
 
     int PossibleCoins() const {
         int coins = 0;
         for (const CustomerData& guest : level_.customers) {
-            const RoomData& room = FindById(hotel_.rooms, guest.roomId);
+            const RoomData& room = Need(hotel_.rooms, guest.roomId);
             coins += Expected(room.id, room.checkInRewards) + Expected(room.id, room.checkoutReward);
         }
         for (const OrderData& group : level_.orders) {
             for (const int productId : group.orderIds) {
-                for (const int id : FindById(curve_.products, productId).ingredientIds) {
-                    coins += Expected(id, FindById(hotel_.ingredients, id).golds);
+                for (const int id : Need(curve_.products, productId).ingredientIds) {
+                    coins += Expected(id, Need(hotel_.ingredients, id).golds);
                 }
             }
         }
@@ -190,7 +185,9 @@ private:
     }
 
     int Goal() const {
-        const double weight = curve_.objectiveWeights.at(level_.objectiveId);
+        Require(level_.objectiveId < std::ssize(curve_.objectiveWeights), "objective {} has no weight",
+                level_.objectiveId);
+        const double weight = curve_.objectiveWeights[level_.objectiveId];
         const double share = plan_.goalShare.value_or(curve_.goalShare.At(pressure_) * weight);
         return std::max(1, int(RoundTo(PossibleGain() * share, level_.objectiveId == COINS ? 5 : 1)));
     }
