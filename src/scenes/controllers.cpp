@@ -9,15 +9,21 @@
 #include "core/config/skin_data_controller.h"
 #include "core/save/data_controller.h"
 #include "core/tutorial/event_manager.h"
+#include "liveops/rewards/iap_pack_controller.h"
+#include "liveops/rewards/iap_silent_processer.h"
 
 namespace corvessa {
 namespace {
 
 /// The order matters: the ad pacing, for one, goes by the player class.
-std::vector<DataController::StartUpStep> StartUpSteps() {
+std::vector<DataController::StartUpStep> StartUpSteps(Ref<IAPSilentProcesser> silentGrant) {
     return {
         {"tutorial triggers", [] { EventManager::Instance()->InitiateGameEvent(); }},
         {"player class", [] { PlayerClassifyController::Instance()->LoadData(); }},
+        {"silent grant",
+         [silentGrant] {
+             if (silentGrant) silentGrant->canProcessIAP = true;
+         }},
         {"current level", [] { LevelDataController::Instance()->InitCurrentLevel(); }},
     };
 }
@@ -33,9 +39,11 @@ void BuildDataControllers(Object& scene) {
     AddLasting<GiftBoxData>(scene);
     AddLasting<PlayerClassifyController>(scene);
     AddLasting<EventManager>(scene);
+    AddLasting<IAPPackController>(scene);
+    auto& silentGrant = scene.AddChild("IAPSilentProcesser").Add<IAPSilentProcesser>();
 
     auto& data = AddLasting<DataController>(scene);
-    data.startUpSteps = StartUpSteps();
+    data.startUpSteps = StartUpSteps(silentGrant);
 }
 
 void BuildSceneControllers(Object& scene) {
