@@ -1,0 +1,246 @@
+#include <map>
+#include <numeric>
+#include <set>
+
+#include "core/config/boost_data_controller.h"
+#include "core/config/document.h"
+#include "core/config/gift_box_data.h"
+#include "core/config/hotel_data_controller.h"
+#include "core/config/level_data_controller.h"
+#include "core/config/player_classify_controller.h"
+#include "core/config/skin_data_controller.h"
+#include "core/constant.h"
+#include "core/lookup.h"
+#include "engine/storage/assets.h"
+#include "liveops/rewards/iap_pack_controller.h"
+#include "support/game_test.h"
+
+namespace corvessa {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+/// A tier of the piggy bank.
+struct Tier {
+    std::string id;
+    int milestone1 = 0, milestone2 = 0, step = 0;
+    JSON_FIELDS(id, milestone1, milestone2, step)
+};
+
+/// An exchange offer of the market.
+struct Offer {
+    int idPack = 0, idItem = -1, idItemChange = -1;
+    std::vector<int> amountItem, amountItemChange;
+    JSON_FIELDS(idPack, idItem, amountItem, idItemChange, amountItemChange)
+};
+
+/// The game on its real documents. Its own checks run as it starts, and a complaint of theirs fails the test.
+class BuiltInData : public GameTest {
+protected:
+    static const HotelDataController& hotels() { return *HotelDataController::Instance(); }
+    static const LevelDataController& levels() { return *LevelDataController::Instance(); }
+    static const Packs& catalogue() { return IAPPackController::Instance()->packs; }
+
+    template <class T>
+    static T Read(std::string_view name) {
+        return FromJson<T>(FindDocument(name).value());
+    }
+
+    static std::vector<Pack> ReadPacks(std::string_view name) {
+        const auto document = Read<Packs>(name);
+        CheckPacks(document);
+        for (const Pack& pack : document.packs) EXPECT_EQ(document.GetPackById(pack.id), &pack) << "Twice: " << pack.id;
+        return document.packs;
+    }
+
+    static int ContentsOf(const Pack& pack) {
+        return (pack.gem > 0) + (pack.coin > 0) + (pack.unlimitedHeartTime > 0) + int(pack.items.size());
+    }
+
+    static bool IsCreditable(int itemId) {
+        return itemId == RewardId::COIN || itemId == RewardId::GEM || BoostType(itemId) == BoostType::Heart ||
+               BoostDataController::Instance()->GetBoostData(BoostType(itemId));
+    }
+};
+
+TEST_F(BuiltInData, EveryHotelHasItsLevelsWithoutGaps) {
+    ASSERT_THAT(hotels().hotelsData(), testing::Not(testing::IsEmpty()));
+    std::size_t total = 0;
+    for (const HotelData& hotel : hotels().hotelsData()) {
+        const int count = levels().GetTotalHotelLevels(hotel.id);
+        EXPECT_GE(count, hotel.requirement);
+        for (int id = 1; id <= count; ++id) EXPECT_TRUE(levels().GetLevelData(hotel.id, id)) << hotel.id << "_" << id;
+        total += count;
+    }
+    EXPECT_THAT(ListDocuments("LevelsData"), SizeIs(total));
+    const LevelData& first = *levels().GetLevelData(1, 1);
+    EXPECT_EQ(hotels().GetHotelDataById(1)->sceneName + first.suffix, "Hotel_1_1");
+}
+
+TEST_F(BuiltInData, ItemIdsLeaveRoomForTheirTutorials) {
+    std::set<int> taken;
+    for (const ItemData* item : hotels().GetAllItem()) {
+        EXPECT_EQ(item->id / 1000, item->hotelId);
+        EXPECT_TRUE(levels().GetLevelData(item->hotelId, item->unlock)) << item->id;
+        for (int level = 0; level <= item->MaxLevel(); ++level)
+            EXPECT_TRUE(taken.insert(item->id + level).second) << item->id;
+    }
+}
+
+TEST_F(BuiltInData, RecommendedUpgradesCanBeBoughtWithCoinsOneStepAtATime) {
+    for (const HotelData& hotel : hotels().hotelsData()) {
+        std::map<int, int> steps;
+        for (const UpgradeRecommend& entry : hotel.Recommends()) {
+            SCOPED_TRACE(fmt::format("item {} before level {}", entry.itemId, entry.levelId));
+            const ItemData* item = hotels().GetItemDataById(entry.itemId);
+            ASSERT_TRUE(item && item->hotelId == hotel.id);
+            EXPECT_TRUE(levels().GetLevelData(hotel.id, entry.levelId));
+            EXPECT_LT(item->unlock, entry.levelId);
+            EXPECT_EQ(entry.itemLevel, item->level + ++steps[item->id]);
+            EXPECT_LE(entry.itemLevel, item->MaxLevel());
+            EXPECT_EQ(UpgradeFrom(item->upgradeGem, entry.itemLevel - 1), 0);
+        }
+    }
+}
+
+TEST_F(BuiltInData, GuestsAskOnlyForWhatIsInPlay) {
+    // The products are the scenes' own; these are the items that each needs.
+    const std::map<int, std::vector<int>> needs = {
+        {1100, {1100, 1110}}, {1200, {1200, 1210}}, {2420, {1100, 1110, 1300, 1310}}};
+    for (const LevelData& level : levels().levelsData()) {
+        SCOPED_TRACE(level.Name());
+        const auto inPlay = [&level](const ItemData* item) {
+            return item && item->hotelId == level.chapter && item->unlock <= level.id;
+        };
+        float lastArrival = 0;
+        for (const CustomerData& guest : level.customers) {
+            EXPECT_TRUE(inPlay(hotels().GetRoomDataById(guest.roomId))) << guest.roomId;
+            lastArrival += guest.appearDelay;
+        }
+        EXPECT_LE(lastArrival + 30, level.limitTime);
+        for (const OrderData& group : level.orders) {
+            for (const int product : group.orderIds) {
+                for (const int id : needs.at(product)) EXPECT_TRUE(inPlay(hotels().GetItemDataById(id))) << id;
+            }
+        }
+    }
+}
+
+TEST_F(BuiltInData, EachBoostUnlocksAtALevelOfItsOwn) {
+    std::set<const LevelData*> unlocks;
+    for (const BoostData& boost : BoostDataController::Instance()->Boosts()) {
+        const std::vector<int> at = ParseJoinedInts(boost.unlock, 2).value();
+        unlocks.insert(levels().GetLevelData(at[0], at[1]));
+    }
+    EXPECT_THAT(unlocks, SizeIs(STOCKED_BOOSTS.size()));
+    EXPECT_FALSE(unlocks.contains(nullptr));
+}
+
+TEST_F(BuiltInData, SkinsShowTheBonusesThatTheyGive) {
+    for (const SkinModel& skin : SkinDataController::Instance()->skinData().arrSkin) {
+        EXPECT_THAT(skin.arrStat,
+                    ElementsAre(skin.movementBonus, skin.workTimeBonus, skin.coinBonus, skin.greenTimeBonus));
+    }
+}
+
+TEST_F(BuiltInData, GiftBoxesCanBeReachedAndCredited) {
+    const auto& all = GiftBoxData::Instance()->giftBoxDatas().arrGiftBoxHotel;
+    EXPECT_THAT(all, SizeIs(6));
+    for (const GiftBoxHotel& hotel : all) {
+        for (const GiftBoxModel& box : hotel.arrGiftBoxModel) {
+            if (hotels().GetHotelDataById(hotel.idHotel))
+                EXPECT_TRUE(levels().GetLevelData(hotel.idHotel, box.levelBonus));
+            for (const GiftBoxBonus& bonus : box.arrGiftBoxBonus)
+                EXPECT_TRUE(IsCreditable(bonus.idBonus)) << bonus.idBonus;
+        }
+    }
+}
+
+TEST_F(BuiltInData, EveryClassPacesEveryPlacement) {
+    for (const AdsSettings& settings : Read<PlayerClassifyData>("player_classify_data").adsSettingsCollection) {
+        std::vector<std::string> names;
+        for (const AdsSetting& setting : settings.adsSettings) names.push_back(setting.adsName);
+        EXPECT_THAT(names, testing::UnorderedElementsAre("freeGem", "x2Lobby", "x2Win", "market", "upgradeTime",
+                                                         "heart", "freeBoost", "secondChance"));
+    }
+}
+
+TEST_F(BuiltInData, TheCatalogueHoldsEveryPackThatIsOffered) {
+    struct Family {
+        std::string_view prefix;
+        int first, last;
+        bool timed = false;
+    };
+    std::set<std::string> offered = {"unlimited_hearts", std::string(Constant::IdPackVipmember),
+                                     std::string(Constant::IdPackVipmemberSale)};
+    for (const Family family : {Family{"shop_gems", 1, 6},
+                                {"shop_bundle", 1, 4},
+                                {"starter", 1, 3, true},
+                                {"flash", 0, 6, true},
+                                {"daily_offer", 3, 6, true},
+                                {"weekend", 3, 6, true},
+                                {"progress", 0, 3, true},
+                                {"market_super", 1, 2},
+                                {"market_low", 1, 5},
+                                {"market_medium", 1, 5},
+                                {"market_high", 1, 5},
+                                {"piggy", 0, 6}}) {
+        for (int number = family.first; number <= family.last; ++number) {
+            const std::string id = fmt::format("{}_{}", family.prefix, number);
+            EXPECT_EQ(catalogue().GetPackLifeTime(id) > 0, family.timed) << id;
+            offered.insert(id);
+        }
+    }
+    for (const std::string& id : offered) EXPECT_GT(catalogue().GetPackPrice(id), 0) << id;
+    EXPECT_THAT(ReadPacks("iap_packs"), SizeIs(offered.size()));
+}
+
+TEST_F(BuiltInData, PiggyTiersAreInTheCatalogueAndTakeSeveralWinsToFill) {
+    const auto tiers = Read<NameMap<std::vector<Tier>>>("piggy_banks").at("piggyPacks");
+    EXPECT_THAT(tiers, SizeIs(PlayerClassifyController::CLASS_COUNT));
+    for (const Tier& tier : tiers) {
+        EXPECT_TRUE(catalogue().GetPackById(tier.id)) << tier.id;
+        EXPECT_TRUE(0 < tier.step && tier.step < tier.milestone1 && tier.milestone1 < tier.milestone2) << tier.id;
+    }
+}
+
+TEST_F(BuiltInData, RewardTablesFitTheirScreens) {
+    struct Table {
+        std::string_view name;
+        int packs, mostContents;
+    };
+    for (const Table table : {Table{"spin_packs", 10, 1}, {"ad_rewards", 20, 1}, {"daily_rewards", 8, 3}}) {
+        const std::vector<Pack> packs = ReadPacks(table.name);
+        EXPECT_THAT(packs, SizeIs(table.packs)) << table.name;
+        for (const Pack& pack : packs)
+            EXPECT_TRUE(ContentsOf(pack) >= 1 && ContentsOf(pack) <= table.mostContents) << pack.id;
+    }
+    EXPECT_TRUE(ReadPacks("daily_rewards").back().skin1);
+
+    const auto odds = Read<NameMap<std::vector<int>>>("lucky_wheel_ratio").at("ratio");
+    EXPECT_THAT(odds, SizeIs(10));
+    EXPECT_EQ(std::reduce(odds.begin(), odds.end()), 100);
+
+    const auto targets = Read<NameMap<std::vector<int>>>("mission_targets").at("missionTargets");
+    EXPECT_THAT(targets, testing::AllOf(SizeIs(16), testing::Each(testing::Gt(0))));
+}
+
+TEST_F(BuiltInData, EveryMarketOfferCanBeDrawnAndCredited) {
+    const auto canBeDrawn = [](const std::vector<int>& range) {
+        return range.size() == 1 || (range.size() == 2 && range[0] < range[1]);
+    };
+    const auto market = Read<NameMap<std::vector<Offer>>>("market_data");
+    for (const char* list : {"arrPackChange1", "arrPackChange2", "arrPackChange3"}) {
+        EXPECT_FALSE(market.at(list).empty()) << list;
+        for (const Offer& offer : market.at(list)) {
+            SCOPED_TRACE(offer.idPack);
+            EXPECT_TRUE(IsCreditable(offer.idItem));
+            EXPECT_THAT(offer.idItemChange, testing::AnyOf(RewardId::COIN, RewardId::GEM, 2));
+            EXPECT_TRUE(canBeDrawn(offer.amountItem) && canBeDrawn(offer.amountItemChange));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace corvessa
