@@ -18,6 +18,7 @@ std::string Print(const OrderData& group) {
 
 std::string PrintRows(const auto& records) {
     std::vector<std::string> rows;
+    rows.reserve(records.size());
     for (const auto& record : records) rows.push_back(Print(record));
     return fmt::format("[\n    {}\n  ]", fmt::join(rows, ",\n    "));
 }

@@ -92,6 +92,7 @@ private:
 
     std::vector<Choice> Rooms() const {
         std::vector<Choice> rooms;
+        rooms.reserve(hotel_.rooms.size());
         for (const RoomData& room : hotel_.rooms) rooms.push_back({room.id, room.unlock});
         return rooms;
     }
