@@ -127,10 +127,10 @@ void Object::SetWorldPosition(Vec2 worldPosition) {
     position = ParentTransform().Inverse()(worldPosition) - layoutOrigin - pose.offset;
 }
 
-void Object::Attach(std::unique_ptr<Component> component, FrameHooks hooks) {
+void Object::Attach(std::unique_ptr<Component> component, FrameHooks wanted) {
     Component& added = *components_.emplace_back(std::move(component));
     added.object_ = this;
-    TheWorld().Admit(added, hooks);
+    TheWorld().Admit(added, wanted);
 }
 
 void Object::ForEachComponent(const std::function<void(Component&)>& visit) const {

@@ -17,6 +17,16 @@ class Box;
 class SortingGroup;
 class Visual;
 
+/// Only a class that overrides a per-frame hook is called for it.
+namespace hooks {
+template <class T>
+concept NoFixedUpdate = std::same_as<decltype(&T::OnFixedUpdate), void (Component::*)()>;
+template <class T>
+concept NoUpdate = std::same_as<decltype(&T::OnUpdate), void (Component::*)()>;
+template <class T>
+concept NoLateUpdate = std::same_as<decltype(&T::OnLateUpdate), void (Component::*)()>;
+}  // namespace hooks
+
 /// What a clip does to an object, on top of where the game and the layout have put it.
 struct Pose {
     Vec2 offset{0};
@@ -106,92 +116,82 @@ public:
     T& Add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        // Only a class that overrides a per-frame hook is called for it.
-        using Inherited = void (Component::*)();
-        Attach(std::move(component), {
-                                         .fixed = !requires { Inherited{&T::OnFixedUpdate};
+        Attach(std::move(component), {!hooks::NoFixedUpdate<T>, !hooks::NoUpdate<T>, !hooks::NoLateUpdate<T>});
+        return added;
     }
-    , .update = !requires { Inherited{&T::OnUpdate}; }, .late = !requires { Inherited{&T::OnLateUpdate}; },
-                                     });
-                                     return added;
-                                     }  // namespace corvessa
 
-                                     /// Its first component of that class or interface, or null.
-                                     template <class T>
-                                     T* Get() const {
-                                         for (const auto& component : components_) {
-                                             if (auto* found = dynamic_cast<T*>(component.get())) return found;
-                                         }
-                                         return nullptr;
-                                     }
+    /// Its first component of that class or interface, or null.
+    template <class T>
+    T* Get() const {
+        for (const auto& component : components_) {
+            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        }
+        return nullptr;
+    }
 
-                                     /// As `Get`, but throws when there is none.
-                                     template <class T>
-                                     T& Need() const {
-                                         T* found = Get<T>();
-                                         if (!found) ThrowMissing(typeid(T));
-                                         return *found;
-                                     }
+    /// As `Get`, but throws when there is none.
+    template <class T>
+    T& Need() const {
+        T* found = Get<T>();
+        if (!found) ThrowMissing(typeid(T));
+        return *found;
+    }
 
-                                     /// On this object or the nearest above it.
-                                     template <class T>
-                                     T* GetInParents() const {
-                                         T* found = Get<T>();
-                                         return found || !parent_ ? found : parent_->GetInParents<T>();
-                                     }
+    /// On this object or the nearest above it.
+    template <class T>
+    T* GetInParents() const {
+        T* found = Get<T>();
+        return found || !parent_ ? found : parent_->GetInParents<T>();
+    }
 
-                                     /// On this object or the first below it, depth first, switched on or not.
-                                     template <class T>
-                                     T* GetInChildren() const {
-                                         T* found = Get<T>();
-                                         for (auto child = children_.begin(); !found && child != children_.end();
-                                              ++child) {
-                                             found = (*child)->GetInChildren<T>();
-                                         }
-                                         return found;
-                                     }
+    /// On this object or the first below it, depth first, switched on or not.
+    template <class T>
+    T* GetInChildren() const {
+        T* found = Get<T>();
+        for (auto child = children_.begin(); !found && child != children_.end(); ++child) {
+            found = (*child)->GetInChildren<T>();
+        }
+        return found;
+    }
 
-                                     /// On this object and all below it, depth first, switched on or not.
-                                     template <class T>
-                                     std::vector<T*> GetAllInChildren() const {
-                                         std::vector<T*> all;
-                                         ForEachComponent([&all](Component& component) {
-                                             if (auto* found = dynamic_cast<T*>(&component)) all.push_back(found);
-                                         });
-                                         return all;
-                                     }
+    /// On this object and all below it, depth first, switched on or not.
+    template <class T>
+    std::vector<T*> GetAllInChildren() const {
+        std::vector<T*> all;
+        ForEachComponent([&all](Component& component) {
+            if (auto* found = dynamic_cast<T*>(&component)) all.push_back(found);
+        });
+        return all;
+    }
 
-                                     const std::vector<std::unique_ptr<Component>>& components() const {
-                                         return components_;
-                                     }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-                                 private:
-                                     friend class World;
+private:
+    friend class World;
 
-                                     struct FrameHooks {
-                                         bool fixed, update, late;
-                                     };
+    struct FrameHooks {
+        bool fixed, update, late;
+    };
 
-                                     Object() = default;
+    Object() = default;
 
-                                     void Attach(std::unique_ptr<Component> component, FrameHooks hooks);
-                                     std::unique_ptr<Object> Detach();
-                                     void ForEachComponent(const std::function<void(Component&)>& visit) const;
-                                     Transform ParentTransform() const;
-                                     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
+    void Attach(std::unique_ptr<Component> component, FrameHooks wanted);
+    std::unique_ptr<Object> Detach();
+    void ForEachComponent(const std::function<void(Component&)>& visit) const;
+    Transform ParentTransform() const;
+    [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
-                                     bool activeSelf_ = true, active_ = true, doomed_ = false, dying_ = false;
-                                     Object* parent_ = nullptr;
-                                     std::vector<std::unique_ptr<Object>> children_;
-                                     std::vector<std::unique_ptr<Component>> components_;
-                                     }
-                                     ;
+    bool activeSelf_ = true, active_ = true, doomed_ = false, dying_ = false;
+    Object* parent_ = nullptr;
+    std::vector<std::unique_ptr<Object>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
 
-                                     /// Destroys an object and all below it at the end of the frame. Until then it
-                                     /// works as before.
-                                     void Destroy(Object& object);
+/// Destroys an object and all below it at the end of the frame. Until then it
+/// works as before.
+void Destroy(Object& object);
 
-                                     /// Likewise after a wait, unless it has gone by then.
-                                     void DestroyAfter(Object& object, float seconds, TimeBase base = TimeBase::Game);
+/// Likewise after a wait, unless it has gone by then.
+void DestroyAfter(Object& object, float seconds, TimeBase base = TimeBase::Game);
 
-                                     }  // namespace corvessa
+}  // namespace corvessa
