@@ -135,7 +135,10 @@ void DataController::SetUnlimitedHeartDuration(int seconds) {
 }
 
 void DataController::AddUnlimitedHeartDuration(int seconds) {
-    SetUnlimitedHeartDuration(SaturatingAdd(UnlimitedHeartDuration(), seconds));
+    // Setting the duration restarts its clock, so adding to the stored figure would bring back time that has been used.
+    const int elapsed = std::max(SaturateToInt(Utils::Now() - gameData.unlimitedHeartTimeStamp), 0);
+    const int left = std::max(SaturatingSubtract(UnlimitedHeartDuration(), elapsed), 0);
+    SetUnlimitedHeartDuration(SaturatingAdd(left, seconds));
 }
 
 int DataController::GetItemLevel(int id) {

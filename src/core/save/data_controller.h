@@ -66,6 +66,7 @@ public:
     int UnlimitedHeartDuration() const { return gameData.unlimitedHeartDuration; }
     /// They count from now.
     void SetUnlimitedHeartDuration(int seconds);
+    /// To what is left of them now.
     void AddUnlimitedHeartDuration(int seconds);
 
     // Items and levels. Nothing here saves, and setting an item that the record lacks does nothing.
