@@ -1,12 +1,7 @@
 #pragma once
 
-#include <functional>
-
+#include "engine/base/program.h"
 #include "engine/runtime/runtime.h"
-
-namespace CLI {
-class App;
-}
 
 namespace corvessa {
 
@@ -21,9 +16,5 @@ struct RunOptions {
 /// Adds --data-dir, --settings and --size.
 void AddRunOptions(CLI::App& command, RunOptions& options);
 void AddSizeOption(CLI::App& command, Vec2& size);
-
-/// The body of a program's `main`: parses the command line and calls `run`. Whatever goes wrong becomes one line on
-/// standard error and a non-zero exit.
-int RunProgram(CLI::App& program, int argc, char** argv, const std::function<int()>& run);
 
 }  // namespace corvessa
