@@ -59,7 +59,7 @@ function(corvessa_bake_sounds)
 endfunction()
 
 function(corvessa_copy_documents)
-  foreach(folder data rigs text)
+  foreach(folder data icons rigs text)
     corvessa_find_assets(documents ${folder}/*)
     if(documents)
       corvessa_bake(${folder}

@@ -4,6 +4,7 @@
 
 #include "app/setup.h"
 #include "platform/desktop_device.h"
+#include "platform/desktop_notifier.h"
 #include "platform/main_loop.h"
 #include "platform/sdl_audio.h"
 #include "platform/system_clock.h"
@@ -21,6 +22,7 @@ int Play(RunOptions options, bool fullscreen) {
     setup.services.Provide<Clock>(std::make_shared<SystemClock>());
     setup.services.Provide<Device>(std::make_shared<DesktopDevice>());
     setup.services.Provide<AudioDevice>(OpenAudioDevice());
+    setup.services.Provide<NotificationDisplay>(std::make_shared<DesktopNotifier>(setup.assetFolder / "icons"));
     setup.seed = std::random_device()();
     setup.screenSize = window.PixelSize();
 

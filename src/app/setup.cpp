@@ -1,11 +1,35 @@
 #include "app/setup.h"
 
+#include "backend/embedded_http_client.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/data_folder.h"
 #include "platform/curl_http_client.h"
+#include "platform/http_hosted_backend.h"
+#include "platform/journal_services.h"
+#include "platform/notification_schedule.h"
+#include "platform/routing_http_client.h"
 #include "platform/sdl_image_codec.h"
 
 namespace corvessa {
+namespace {
+
+void ProvideNetwork(RuntimeSetup& setup) {
+    setup.services.Provide<HttpClient>(std::make_shared<RoutingHttpClient>(
+        std::make_unique<EmbeddedHttpClient>(setup.dataFolder->path() / "local-backend"),
+        std::make_unique<CurlHttpClient>()));
+    setup.services.Provide<HostedBackend>(std::make_shared<HttpHostedBackend>());
+    setup.services.Provide<RemoteConfig>(std::make_shared<HttpRemoteConfig>(*setup.dataFolder));
+}
+
+void ProvideJournalled(RuntimeSetup& setup) {
+    const auto journal = std::make_shared<Journal>(setup.dataFolder->path() / Journal::FILE_NAME);
+    setup.services.Provide<Journal>(journal);
+    setup.services.Provide<Analytics>(std::make_shared<JournalAnalytics>(*journal));
+    setup.services.Provide<Attribution>(std::make_shared<JournalAttribution>(*journal, setup.settings));
+    setup.services.Provide<Notifications>(std::make_shared<NotificationSchedule>(*journal));
+}
+
+}  // namespace
 
 RuntimeSetup PrepareRun(const RunOptions& options, FileOperations& files) {
     RuntimeSetup setup{.assetFolder = Assets::DefaultFolder(), .screenSize = options.size};
@@ -14,7 +38,8 @@ RuntimeSetup PrepareRun(const RunOptions& options, FileOperations& files) {
     setup.dataFolder = std::make_shared<DataFolder>(options.dataFolder, files);
 
     setup.services.Provide<ImageCodec>(std::make_shared<SdlImageCodec>());
-    setup.services.Provide<HttpClient>(std::make_shared<CurlHttpClient>());
+    ProvideNetwork(setup);
+    ProvideJournalled(setup);
     return setup;
 }
 

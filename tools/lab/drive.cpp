@@ -69,6 +69,7 @@ public:
             {"tree", &Commands::Tree},
             {"shot", &Commands::Shot},
             {"save", &Commands::Save},
+            {"journal", &Commands::Events},
             {"clock", &Commands::ShiftClock},
             {"background", &Commands::Background},
             {"foreground", &Commands::Foreground},
@@ -134,6 +135,7 @@ private:
         answer_["save"] = *ParseJson(ToJson(data->gameData));
     }
 
+    void Events(Arguments /*none*/) { answer_["events"] = driver_.TakeEvents(); }
     void ShiftClock(Arguments arguments) { driver_.ShiftClock(arguments.Numbers(1)[0]); }
     void Background(Arguments /*none*/) { driver_.runtime().SetPaused(true); }
     void Foreground(Arguments /*none*/) { driver_.runtime().SetPaused(false); }

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "app/setup.h"
 #include "engine/graphics/draw_order.h"
 #include "engine/input/input.h"
@@ -10,6 +12,7 @@
 #include "engine/services/http.h"
 #include "engine/ui/label.h"
 #include "lab/screen_nodes.h"
+#include "platform/journal.h"
 #include "platform/window.h"
 
 namespace corvessa {
@@ -36,6 +39,7 @@ bool HasArrived(std::string_view name) {
 
 Driver::Driver(DriverOptions options)
     : options_(std::move(options)), clock_(std::make_shared<VirtualClock>(options_.now)) {
+    device_->onLink = [this](const std::string& link) { events_.AddLink(link); };
     Launch();
 }
 
@@ -50,6 +54,7 @@ void Driver::Launch() {
     setup.services.Provide<Clock>(clock_);
     setup.services.Provide<Device>(device_);
     setup.services.Provide<AudioDevice>(audio_);
+    setup.services.Find<Journal>()->onEntry = [this](const std::string& entry) { events_.Add(entry); };
     setup.seed = options_.seed + launches_++;
     if (options_.adjustSetup) options_.adjustSetup(setup);
     runtime_ = std::make_unique<Runtime>(std::move(setup));
@@ -145,6 +150,10 @@ void Driver::Type(std::string text) {
 
 void Driver::RequireForeground() const {
     if (runtime_->paused()) throw DriverError("the app is in the background");
+}
+
+Json Driver::TakeEvents() {
+    return events_.Take();
 }
 
 Bitmap Driver::Shot() {

@@ -9,6 +9,7 @@
 #include "app/run_options.h"
 #include "engine/services/clock.h"
 #include "engine/services/image_codec.h"
+#include "lab/event_record.h"
 #include "lab/virtual_device.h"
 
 namespace corvessa {
@@ -74,6 +75,9 @@ public:
     /// Into the text input that has been tapped.
     void Type(std::string text);
 
+    /// The analytics, attribution, notifications, links and error lines since the last call, also of earlier launches.
+    Json TakeEvents();
+
     /// A picture from the real renderer.
     Bitmap Shot();
 
@@ -81,6 +85,7 @@ private:
     void RequireForeground() const;
 
     DriverOptions options_;
+    EventRecord events_;
     std::shared_ptr<VirtualClock> clock_;
     std::shared_ptr<VirtualDevice> device_ = std::make_shared<VirtualDevice>();
     std::shared_ptr<VirtualAudio> audio_ = std::make_shared<VirtualAudio>();

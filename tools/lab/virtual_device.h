@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ public:
     bool reachable = true;
 
     std::vector<std::string> openedLinks;
+    std::function<void(const std::string&)> onLink;
     int vibrations = 0;
     bool keptAwake = false;
 
@@ -27,7 +29,10 @@ public:
     void KeepScreenAwake(bool awake) override { keptAwake = awake; }
 
 protected:
-    void Launch(const std::string& link) override { openedLinks.push_back(link); }
+    void Launch(const std::string& link) override {
+        openedLinks.push_back(link);
+        if (onLink) onLink(link);
+    }
 };
 
 /// Loudspeakers that only take note of what would be heard.

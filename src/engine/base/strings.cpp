@@ -118,6 +118,18 @@ std::string PercentEncode(std::string_view text) {
     return encoded;
 }
 
+std::string PercentDecode(std::string_view text) {
+    std::string decoded;
+    while (!text.empty()) {
+        unsigned char byte = 0;
+        const bool escaped = text.size() >= 3 && text[0] == '%' &&
+                             std::from_chars(text.data() + 1, text.data() + 3, byte, 16).ptr == text.data() + 3;
+        decoded += escaped ? char(byte) : text[0];
+        text.remove_prefix(escaped ? 3 : 1);
+    }
+    return decoded;
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string decoded;
     while (!text.empty()) decoded += TakeCharacter(text);

@@ -36,6 +36,8 @@ std::optional<double> ParseDouble(std::string_view text);
 
 /// Escapes everything but letters, digits and "-._~", for a part of a link.
 std::string PercentEncode(std::string_view text);
+/// The reverse. A "%" that two hexadecimal digits do not follow stays as it is.
+std::string PercentDecode(std::string_view text);
 
 /// Malformed bytes become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/strings.h"
+#include "engine/runtime/runtime.h"
 
 namespace corvessa {
 
@@ -12,6 +13,12 @@ std::string FindHeader(const HttpHeaders& headers, std::string_view name) {
         if (ToLowerAscii(key) == wanted) return value;
     }
     return {};
+}
+
+std::string HostUrl(std::string_view settingName) {
+    std::string_view host = Trim(AppSettings().Text(settingName));
+    if (host.ends_with('/')) host.remove_suffix(1);
+    return std::string(host.empty() ? LOCAL_BACKEND_URL : host);
 }
 
 std::string HttpResponse::Failure() const {

@@ -16,6 +16,13 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 /// The value of the first header of that name, in any letter case; empty when there is none.
 std::string FindHeader(const HttpHeaders& headers, std::string_view name);
 
+/// Stands for the backend inside the game. No name server resolves ".invalid", so it can never reach a real host.
+inline constexpr std::string_view LOCAL_BACKEND_URL = "http://local-backend.invalid";
+
+/// What a path such as "/api/config" is appended to, for the host that a setting names: the setting without a closing
+/// slash, or `LOCAL_BACKEND_URL` when it is empty.
+std::string HostUrl(std::string_view settingName);
+
 struct HttpRequest {
     std::string method = "GET";
     std::string url;

@@ -1,0 +1,16 @@
+#include "backend/local_backend.h"
+
+#include "backend/remote_config_routes.h"
+
+namespace corvessa {
+
+LocalBackend::LocalBackend(const Path& folder) {
+    AddRemoteConfigRoutes(router, folder);
+}
+
+HttpResponse LocalBackend::Handle(const HttpRequest& request) {
+    const std::scoped_lock lock(mutex);
+    return router.Handle(request);
+}
+
+}  // namespace corvessa

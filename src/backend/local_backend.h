@@ -1,0 +1,23 @@
+#pragma once
+
+#include <mutex>
+
+#include "backend/router.h"
+#include "engine/storage/files.h"
+
+namespace corvessa {
+
+/// Every endpoint that the game calls, answered from a folder of plain files. The folder need not exist.
+class LocalBackend {
+public:
+    explicit LocalBackend(const Path& folder);
+
+    /// From any thread. Requests are answered one at a time, so no handler needs a lock.
+    HttpResponse Handle(const HttpRequest& request);
+
+private:
+    std::mutex mutex;
+    Router router;
+};
+
+}  // namespace corvessa
