@@ -11,6 +11,8 @@
 #include "core/tutorial/event_manager.h"
 #include "liveops/rewards/iap_pack_controller.h"
 #include "liveops/rewards/iap_silent_processer.h"
+#include "online/hosted/firebase_service_controller.h"
+#include "online/push_notification_controller.h"
 
 namespace corvessa {
 namespace {
@@ -20,6 +22,7 @@ std::vector<DataController::StartUpStep> StartUpSteps(Ref<IAPSilentProcesser> si
     return {
         {"tutorial triggers", [] { EventManager::Instance()->InitiateGameEvent(); }},
         {"player class", [] { PlayerClassifyController::Instance()->LoadData(); }},
+        {"notifications", PushNotificationController::InitLocalPush},
         {"silent grant",
          [silentGrant] {
              if (silentGrant) silentGrant->canProcessIAP = true;
@@ -44,6 +47,7 @@ void BuildDataControllers(Object& scene) {
 
     auto& data = AddLasting<DataController>(scene);
     data.startUpSteps = StartUpSteps(silentGrant);
+    data.logBoostUse = FirebaseServiceController::LogBoostUse;
 }
 
 void BuildSceneControllers(Object& scene) {

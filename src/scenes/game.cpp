@@ -16,7 +16,6 @@ void StartGame() {
     scenes.Define(SceneName::MENU, BuildCourtyardScene);
     scenes.Define(SceneName::FIRST_LEVEL, BuildCourtyardScene);
     scenes.LoadNow(SceneName::BOOT);
-    SceneController::Instance()->LoadScene(SceneName::SPLASH, false);
 }
 
 }  // namespace corvessa

@@ -83,7 +83,8 @@ TEST_F(Boot, AFailingBackendLeavesTheBuiltInDocumentsEvenAfterAGoodRun) {
     EXPECT_LT(ReachSplash(), 0.1);
     ExpectToStayOnSplash();
     EXPECT_EQ(HotelName(), "Paris");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("remote_config.json"), "cant fetch remote config: HTTP status 500"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("remote_config.json"), "cant fetch remote config: HTTP status 500"));
 }
 
 TEST_F(Boot, ASilentBackendIsGivenFourSecondsAndItsLateAnswerServesLaterReaders) {

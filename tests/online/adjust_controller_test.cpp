@@ -38,7 +38,8 @@ TEST_F(Milestones, InterstitialsAreCountedAcrossRuns) {
 TEST_F(Milestones, SomeDaysAndHotelsAreReported) {
     ExpectEvents([](int day) { record().dayPlayed.push_back(day), AdjustController::LogRetention(); },
                  {{3, "USER_D3"}, {7, "USER_D7"}});
-    ExpectEvents(AdjustController::LogUnlocHotel, {{2, "UNLOCK_HOTEL_2"}, {3, "UNLOCK_HOTEL_3"}, {4, "UNLOCK_HOTEL_4"}});
+    ExpectEvents(AdjustController::LogUnlocHotel,
+                 {{2, "UNLOCK_HOTEL_2"}, {3, "UNLOCK_HOTEL_3"}, {4, "UNLOCK_HOTEL_4"}});
 }
 
 }  // namespace

@@ -119,13 +119,14 @@ TEST_F(Hosted, ATestDeviceHoldsBackTheEconomyAndNothingElse) {
     data().UseBoost(int(BoostType::Candy));  // the free one
 
     sendEconomy();
-    EXPECT_THAT(Sent(), ElementsAreArray({
-        R"(earn_virtual_currency {"virtual_currency_name":"gem","value":30,"item_name":"IAP"})",
-        R"(earn_virtual_currency {"virtual_currency_name":"coin","value":1,"item_name":""})",
-        R"(spend_virtual_currency {"virtual_currency_name":"gem","value":2,"item_name":"market"})",
-        R"(spend_virtual_currency {"virtual_currency_name":"coin","value":3,"item_name":"lucky_wheel"})",
-        R"(used_booster_candy {"level_name":"1_7"})",
-    }));
+    EXPECT_THAT(Sent(),
+                ElementsAreArray({
+                    R"(earn_virtual_currency {"virtual_currency_name":"gem","value":30,"item_name":"IAP"})",
+                    R"(earn_virtual_currency {"virtual_currency_name":"coin","value":1,"item_name":""})",
+                    R"(spend_virtual_currency {"virtual_currency_name":"gem","value":2,"item_name":"market"})",
+                    R"(spend_virtual_currency {"virtual_currency_name":"coin","value":3,"item_name":"lucky_wheel"})",
+                    R"(used_booster_candy {"level_name":"1_7"})",
+                }));
 
     ClassWide<TestDeviceFlags>().isTester = true;
     sendEconomy();
@@ -137,12 +138,12 @@ TEST_F(Hosted, ATestDeviceHoldsBackTheEconomyAndNothingElse) {
     Firebase::TrackAdViewed("wheel");
     Firebase::LogDeleteAccount("No");
     EXPECT_THAT(Sent(), ElementsAreArray({
-        R"(track_level {"level_name":"1_7","quitTurn":1})",
-        R"(first_win {"level_name":"1_7","numValue":4})",
-        R"(track_ads_reward {"source":"wheel","adshow":1})",
-        R"(track_ads_reward {"source":"wheel","adviewed":1})",
-        R"(delete_account_data {"source":"No"})",
-    }));
+                            R"(track_level {"level_name":"1_7","quitTurn":1})",
+                            R"(first_win {"level_name":"1_7","numValue":4})",
+                            R"(track_ads_reward {"source":"wheel","adshow":1})",
+                            R"(track_ads_reward {"source":"wheel","adviewed":1})",
+                            R"(delete_account_data {"source":"No"})",
+                        }));
 }
 
 }  // namespace

@@ -18,9 +18,10 @@ protected:
 };
 
 TEST_F(Reminders, LoadingTheRecordSchedulesFiveAndMiddayNamesTheHotel) {
-    EXPECT_THAT(Take({"channel", "badge", "body"}),
-                ElementsAre(HasSubstr("game_channel0 3"), testing::MatchesRegex("game_channel0 4 .*Paris.*"),
-                            HasSubstr("game_channel0 5"), HasSubstr("reminder_channel1"), HasSubstr("reminder_channel1")));
+    EXPECT_THAT(
+        Take({"channel", "badge", "body"}),
+        ElementsAre(HasSubstr("game_channel0 3"), testing::MatchesRegex("game_channel0 4 .*Paris.*"),
+                    HasSubstr("game_channel0 5"), HasSubstr("reminder_channel1"), HasSubstr("reminder_channel1")));
 }
 
 TEST_F(Reminders, EachFallsOnTheNextTimeItsHourStrikes) {

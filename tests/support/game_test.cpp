@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/storage/assets.h"
+#include "online/hosted/firebase_service_controller.h"
 #include "scenes/boot_scene.h"
 #include "scenes/controllers.h"
 
@@ -34,6 +35,7 @@ void GameTest::StartScenes() {
         if (extend) extend(controllers);
     });
     scenes.LoadNow("Boot");
+    FirebaseServiceController::Instance()->hasLoadSplash = true;  // so that it leaves the scenes alone
     DocumentSource::Use(remote);
     scenes.LoadNow("Controllers");
     scenes.LoadNow("Test");

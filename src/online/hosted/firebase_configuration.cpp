@@ -28,7 +28,8 @@ std::vector<std::string> FirebaseServiceController::GetGameDesignerIds() {
     constexpr std::string_view KEY = "gd_ids", LONGEST_NOTHING = "null";
     std::vector<std::string> ids;
     if (const std::string remote = Service<RemoteConfig>().Text(KEY); remote.size() > LONGEST_NOTHING.size()) {
-        documents::TryRemote(KEY, remote, [&ids](std::string_view text) { ids = FromJson<TestIdCollection>(text).ids; });
+        documents::TryRemote(KEY, remote,
+                             [&ids](std::string_view text) { ids = FromJson<TestIdCollection>(text).ids; });
     }
     return ids;
 }

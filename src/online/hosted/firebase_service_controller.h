@@ -50,8 +50,8 @@ public:
 
     void OnFirstFrame() override;
 
-    // Configuration, besides the getters of `DocumentSource`. Each gives the remote value if the fetch has completed and
-    // it is not empty, else the built-in document, else nothing.
+    // Configuration, besides the getters of `DocumentSource`. Each gives the remote value if the fetch has completed
+    // and it is not empty, else the built-in document, else nothing.
 
     Text GetLuckyWheelPacks() const { return Get("spin_packs"); }
     Text GetLuckyWheelRatios() const { return Get("lucky_wheel_ratio"); }

@@ -70,7 +70,7 @@ Async FirebaseServiceController::CheckTestDevice() {
 }
 
 void FirebaseServiceController::LoadSplash() {
-    if (!std::exchange(hasLoadSplash, true)) SceneController::Instance()->LoadScene("Splash", false, false, false);
+    if (!std::exchange(hasLoadSplash, true)) SceneController::Instance()->LoadScene(SceneName::SPLASH, false);
 }
 
 }  // namespace corvessa
