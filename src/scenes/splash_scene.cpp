@@ -5,6 +5,8 @@
 #include "core/version_text.h"
 #include "engine/graphics/particles.h"
 #include "engine/motion/rig.h"
+#include "engine/runtime/runtime.h"
+#include "engine/services/analytics.h"
 #include "scenes/controllers.h"
 #include "widgets/effects/cover_screen.h"
 #include "widgets/kit.h"
@@ -41,6 +43,7 @@ void BuildPlayButton(Object& screen) {
     play.object().GetInChildren<Label>()->SetStyle(theme::BUTTON.Sized(46));
     auto& loader = play.object().Add<SceneLoader>();
     play.onClick.Add(loader, &SceneLoader::OnClickSplashPlayBtn);
+    loader.onTutorialBegin.Add(loader, [] { Service<Analytics>().LogEvent("tutorial_begin"); });
 }
 
 }  // namespace

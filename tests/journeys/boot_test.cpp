@@ -99,6 +99,16 @@ TEST_F(Boot, ASilentBackendIsGivenFourSecondsAndItsLateAnswerServesLaterReaders)
     EXPECT_THAT(firebase().GetHotelData("hotel_1"), testing::Optional(HasSubstr("Lyon")));
 }
 
+TEST_F(Boot, ANewcomerWithoutANetworkStillBeginsTheTutorial) {
+    driver.device().reachable = false;
+    Launch();
+    ReachSplash();
+    EXPECT_THAT(TakeErrors(), ElementsAre("cant fetch remote config: the network is unreachable"));
+    driver.Tap("Play");
+    driver.Until("Hotel_1_1");
+    EXPECT_THAT(TakeEvents(driver, "analytics", {"name"}), ElementsAre("tutorial_begin"));
+}
+
 TEST_F(Boot, AFailedDependencyCheckFetchesNothing) {
     driver.options().adjustSetup = [](RuntimeSetup& setup) { setup.settings.Set("remoteConfigHost", "example.com"); };
     Launch();

@@ -48,7 +48,10 @@ TEST_F(Hosted, EachGetterTakesItsRemoteValueOnlyWhenThatIsUsable) {
         for (const Getter& getter : getters) EXPECT_EQ(getter.get(firebase()), getter.fallback) << getter.key << why;
     };
     NameMap<std::string> empty, filled;
-    for (const Getter& getter : getters) empty[getter.key], filled[getter.key] = "remote b " + getter.key;
+    for (const Getter& getter : getters) {
+        empty[getter.key] = "";
+        filled[getter.key] = "remote b " + getter.key;
+    }
     SetBuiltIn("build_version", "1.4b77");
 
     RestartWith(ToJson(empty));
