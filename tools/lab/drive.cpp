@@ -38,6 +38,7 @@ public:
     std::vector<double> Numbers(std::size_t count) const {
         if (!AreNumbers(count)) throw DriverError(fmt::format("expected {} number(s)", count));
         std::vector<double> numbers;
+        numbers.reserve(count);
         for (const std::string_view word : words_) numbers.push_back(*ParseDouble(word));
         return numbers;
     }
@@ -60,7 +61,7 @@ public:
     explicit Commands(Driver& driver) : driver_(driver) {}
 
     Json Run(std::string_view line) {
-        static const NameMap<void (Commands::*)(Arguments)> BY_NAME = {
+        static const NameMap<void (Commands::*)(const Arguments&)> BY_NAME = {
             {"wait", &Commands::Wait},
             {"until", &Commands::Until},
             {"tap", &Commands::Tap},
@@ -93,27 +94,28 @@ private:
         return seconds;
     }
 
-    void Wait(Arguments arguments) { driver_.Wait(Duration(arguments.Numbers(1)[0])); }
+    void Wait(const Arguments& arguments) { driver_.Wait(Duration(arguments.Numbers(1)[0])); }
 
-    void Until(Arguments arguments) {
+    void Until(const Arguments& given) {
+        Arguments arguments = given;
         const double seconds = Duration(arguments.TakeLastNumber().value_or(Driver::PATIENCE_SECONDS));
         driver_.Until(arguments.Text(), seconds);
     }
 
-    void Tap(Arguments arguments) {
+    void Tap(const Arguments& arguments) {
         if (!arguments.AreNumbers(2)) return driver_.Tap(arguments.Text());
         const auto at = arguments.Numbers(2);
         driver_.Tap(Vec2{at[0], at[1]});
     }
 
-    void Drag(Arguments arguments) {
+    void Drag(const Arguments& arguments) {
         const auto at = arguments.Numbers(4);
         driver_.Drag({at[0], at[1]}, {at[2], at[3]});
     }
 
-    void Type(Arguments arguments) { driver_.Type(arguments.Text()); }
+    void Type(const Arguments& arguments) { driver_.Type(arguments.Text()); }
 
-    void Tree(Arguments /*none*/) {
+    void Tree(const Arguments& /*none*/) {
         answer_["scene"] = Scenes::Instance().Active().name;
         answer_["timeScale"] = Time::Scale();
         Json& nodes = answer_["nodes"] = Json::array();
@@ -127,20 +129,22 @@ private:
         }
     }
 
-    void Shot(Arguments arguments) { ReplaceFile(arguments.Text(), Service<ImageCodec>().EncodePng(driver_.Shot())); }
+    void Shot(const Arguments& arguments) {
+        ReplaceFile(arguments.Text(), Service<ImageCodec>().EncodePng(driver_.Shot()));
+    }
 
-    void Save(Arguments /*none*/) {
+    void Save(const Arguments& /*none*/) {
         const auto data = DataController::Find();
         if (!data || !data->IsLoaded()) throw DriverError("the save record has not been loaded yet");
         answer_["save"] = *ParseJson(ToJson(data->gameData));
     }
 
-    void Events(Arguments /*none*/) { answer_["events"] = driver_.TakeEvents(); }
-    void ShiftClock(Arguments arguments) { driver_.ShiftClock(arguments.Numbers(1)[0]); }
-    void Background(Arguments /*none*/) { driver_.runtime().SetPaused(true); }
-    void Foreground(Arguments /*none*/) { driver_.runtime().SetPaused(false); }
+    void Events(const Arguments& /*none*/) { answer_["events"] = driver_.TakeEvents(); }
+    void ShiftClock(const Arguments& arguments) { driver_.ShiftClock(arguments.Numbers(1)[0]); }
+    void Background(const Arguments& /*none*/) { driver_.runtime().SetPaused(true); }
+    void Foreground(const Arguments& /*none*/) { driver_.runtime().SetPaused(false); }
 
-    void Network(Arguments arguments) {
+    void Network(const Arguments& arguments) {
         const std::string state = arguments.Text();
         if (state != "on" && state != "off") throw DriverError("expected on or off");
         driver_.device().reachable = state == "on";

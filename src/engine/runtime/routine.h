@@ -110,7 +110,7 @@ struct Promise {
     RoutineAwaiter await_transform(Routine routine) const;
 
     template <class T>
-    FutureAwaiter<T> await_transform(Future<T> future) const {
+    FutureAwaiter<T> await_transform(const Future<T>& future) const {
         return {await_transform(Until{[future] { return future.Ready(); }}), future};
     }
 };
