@@ -24,7 +24,7 @@ void ButtonEffect::OnCreate() {
     if (hasCustomMaterial && &button->object() == &object()) button->darkensWhenPressed = false;
 }
 
-Routine ButtonEffect::Listen() {
+Async ButtonEffect::Listen() {
     Ref<PointerEvents> trigger = object().Get<PointerEvents>();
     if (!trigger) {
         trigger = object().Add<PointerEvents>();
@@ -59,7 +59,8 @@ void ButtonEffect::ButtonPress() {
 
 Routine ButtonEffect::DelayButton() {
     co_await EndOfFrame{};
-    button->interactable = false;
+    // A button that its own click has switched off is not the guard's to switch on again.
+    if (!std::exchange(button->interactable, false)) co_return;
     co_await RealSeconds{GUARD_SECONDS};
     button->interactable = true;
 }

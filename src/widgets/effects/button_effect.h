@@ -24,11 +24,11 @@ public:
     const std::vector<Material>& Effects() const { return effects; }
 
     void OnCreate() override;
-    void OnFirstFrame() override { Start(Listen()); }
+    void OnFirstFrame() override { Listen(); }
     void OnDisable() override;
 
 private:
-    Routine Listen();
+    Async Listen();
     void ButtonDown();
     void ButtonPress();
     void ButtonUp();

@@ -1,0 +1,25 @@
+#include "widgets/effects/sprite_pickers.h"
+
+#include "core/save/data_controller.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "widgets/lobby_link.h"
+
+namespace corvessa {
+namespace {
+
+const Sprite* Numbered(const std::vector<const Sprite*>& sprites, int number) {
+    return sprites.empty() ? nullptr : sprites[std::size_t(std::clamp(number, 1, int(sprites.size())) - 1)];
+}
+
+}  // namespace
+
+void SpriteHotelController::OnEnable() {
+    object().Need<Image>().sprite = Numbered(sprites, LobbyLink::Instance().worldIndex);
+}
+
+void SpriteLevelController::OnEnable() {
+    object().Need<SpriteRenderer>().SetSprite(Numbered(sprites, DataController::Instance()->GetItemLevel(id)));
+}
+
+}  // namespace corvessa
