@@ -132,6 +132,9 @@ Label& Paragraph(Object& parent, Phrase text, std::string name) {
 Label& Badge(Object& parent, std::string name, Phrase text, Style style) {
     Stack& badge = Container(parent, std::move(name), style == Danger ? "ui/badge_red" : "ui/badge_blue", {10, 0});
     Box::Of(badge).Sized(AUTO, 30).CenteredOn(Anchor::TOP_RIGHT, {-5, -5});
+    // A strut keeps it round about a narrow mark.
+    badge.gap = 0;
+    Box::Of(badge.object().AddChild("Strut")).Sized(10, 0);
     return Text(badge, "Label", std::move(text), theme::ON_COLOR.Sized(20));
 }
 
@@ -162,9 +165,24 @@ corvessa::Button& Button(Object& parent, std::string name, Style style, Phrase c
     return button;
 }
 
+corvessa::Button& WithIcon(corvessa::Button& button, std::string_view icon) {
+    constexpr float SIZE = 48;
+    Icon(button, "Icon", icon, SIZE).object().SetSiblingIndex(0);
+    button.object().box->size.x += SIZE;
+    return button;
+}
+
 corvessa::Button& IconButton(Object& parent, std::string name, Style style, std::string_view icon, float size) {
     corvessa::Button& button = BlankButton(parent, std::move(name), style, {size, size + LIP});
     Box::Of(Icon(button, "Icon", icon, size * 0.72f)).CenteredOn(Anchor::CENTER, {0, std::min(LIP, size / 18)});
+    return button;
+}
+
+corvessa::Button& CaptionedButton(Object& parent, std::string name, Style style, std::string_view icon,
+                                  Phrase caption) {
+    Stack& column = Column(parent, -6, name + "Slot");
+    corvessa::Button& button = IconButton(column, std::move(name), style, icon, 72);
+    Box::Of(Text(column, "Caption", std::move(caption), theme::ON_COLOR.Sized(20))).Sized(104, 28);
     return button;
 }
 

@@ -58,9 +58,13 @@ Image& Bar(Object& parent, std::string name, float width, Style style = Primary)
 
 /// A button without a caption, for a view to fill. It squashes, clicks and ignores a second tap within a second.
 corvessa::Button& BlankButton(Object& parent, std::string name, Style style, Vec2 size);
-/// Its caption is the child "Label" of a row, so an icon can join it.
+/// Its caption is the child "Label" of a row.
 corvessa::Button& Button(Object& parent, std::string name, Style style, Phrase caption);
+/// Widens a `Button` for an icon before its caption.
+corvessa::Button& WithIcon(corvessa::Button& button, std::string_view icon);
 corvessa::Button& IconButton(Object& parent, std::string name, Style style, std::string_view icon, float size = 76);
+/// An icon button with a word under it, as at the sides of the lobby.
+corvessa::Button& CaptionedButton(Object& parent, std::string name, Style style, std::string_view icon, Phrase caption);
 /// The red cross named "Close" on the corner of the dialog that holds `body`.
 corvessa::Button& CloseButton(Object& body);
 Toggle& Switch(Object& parent, std::string name, bool on);
