@@ -6,6 +6,7 @@ bool Popup::Close() {
     if (std::exchange(isClosing, true)) return false;
     animator().Play("Disappear");
     DestroyAfter(object(), CLOSE_SECONDS, TimeBase::Real);
+    OnClosing();
     return true;
 }
 

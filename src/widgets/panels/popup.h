@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/motion/animator.h"
+#include "widgets/currency/bar_mode.h"
 
 namespace corvessa {
 
@@ -19,9 +20,23 @@ protected:
     /// Plays "Disappear" and destroys the panel after it; in real time, so that it also leaves a game that stands
     /// still. False if it is closing already: a handler that asks this first acts once, however the taps fall.
     bool Close();
+    virtual void OnClosing() {}
 
 private:
     bool isClosing = false;
+};
+
+/// A popup that has the currency bar out of the way until it closes, or is removed in any other way.
+class BarHidingPopup : public Popup {
+public:
+    void OnDestroy() override { barMode.Leave(); }
+
+protected:
+    void HideBar() { barMode.Enter(""); }
+    void OnClosing() override { barMode.Leave(); }
+
+private:
+    BarMode barMode;
 };
 
 }  // namespace corvessa
