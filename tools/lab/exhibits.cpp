@@ -1,12 +1,45 @@
+#include "core/config/level_data_controller.h"
+#include "core/save/data_controller.h"
 #include "lab/gallery.h"
+#include "widgets/currency/currency_state.h"
 
 namespace corvessa {
 namespace {
 
-void ToFirstLevel(Driver& driver) {
+using Stage = std::function<void(Driver&)>;
+
+void EnterCourtyard(Driver& driver) {
     driver.Until("Splash");
     driver.Tap("Play");
     driver.Until("Hotel_1_1");
+    driver.Wait(1.5);
+}
+
+/// The courtyard, some seconds after the last of a number of taps on one thing.
+Stage AfterTapping(std::string name, double seconds, int taps = 1) {
+    return [=](Driver& driver) {
+        EnterCourtyard(driver);
+        for (int tap = 1; tap <= taps; ++tap) {
+            driver.Tap(name);
+            driver.Wait(tap < taps ? 2.5 : seconds);
+        }
+    };
+}
+
+/// The currency bar of a player who is well into the game and has a free spin.
+Stage BarWith(int coins, int unlimitedSeconds) {
+    return [=](Driver& driver) {
+        EnterCourtyard(driver);
+        DataController& data = *DataController::Instance();
+        data.SetCoin(coins);
+        data.SetGem(65);
+        data.SetUnlimitedHeartDuration(unlimitedSeconds);
+        data.SetHeart(4);
+        LevelDataController::Instance()->currentLevel = LevelDataController::Instance()->GetMaxLevelData();
+        LobbyLink::Instance().countSpinInDay = [] { return 0; };
+        CurrencyState::Instance()->SetNotiShop();
+        driver.Wait(2);
+    };
 }
 
 }  // namespace
@@ -16,7 +49,20 @@ std::vector<Exhibit> Exhibits() {
         {"boot", [](Driver& driver) { driver.Step(); }},
         {"loading", [](Driver& driver) { driver.Until("Mask"); }},
         {"splash", [](Driver& driver) { driver.Until("Splash"); }},
-        {"courtyard", ToFirstLevel},
+        {"courtyard", EnterCourtyard},
+        {"information", AfterTapping("Info", 1)},
+        {"toast", AfterTapping("Greet", 0.5)},
+        {"confirm", AfterTapping("Ring", 1)},
+        {"queued-popup", AfterTapping("Post", 1.5)},
+        {"rate", AfterTapping("Review", 1)},
+        {"controls", AfterTapping("Desk", 1)},
+        {"flight-coins", AfterTapping("Fountain", 1.1)},
+        {"flight-gems", AfterTapping("Fountain", 0.6, 2)},
+        {"flight-heart", AfterTapping("Fountain", 0.75, 3)},
+        {"flight-curve", AfterTapping("Fountain", 1.1, 4)},
+        {"flight-unlimited", AfterTapping("Fountain", 0.6, 5)},
+        {"bar-refilling", BarWith(2480, 0)},
+        {"bar-unlimited", BarWith(2147483647, 7200)},
     };
 }
 
