@@ -58,7 +58,8 @@ public:
     void IncreaseCoinCurveEffect(Vec2 spawnPos, int totalCoin, int splitNumber, Spline curve) const;
     void IncreaseGemEffect(Vec2 spawnPos, int amount) const;
     void IncreaseHeartEffect(Vec2 spawnPos, int amount) const;
-    void UnlimitedHeart(Vec2 spawnPos) const;
+    void UnlimitedHeartEffect(Vec2 spawnPos) const;
+    void UnlimitedHeart(Vec2 spawnPos) const { UnlimitedHeartEffect(spawnPos); }
 
     // These take the price at once, and count the label down.
 

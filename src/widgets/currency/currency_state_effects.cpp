@@ -50,7 +50,7 @@ void CurrencyState::IncreaseHeartEffect(Vec2 spawnPos, int amount) const {
     heartCount->Count(amount, COUNT_DELAY);
 }
 
-void CurrencyState::UnlimitedHeart(Vec2 spawnPos) const {
+void CurrencyState::UnlimitedHeartEffect(Vec2 spawnPos) const {
     constexpr Timing DASH{.seconds = 0.25f, .ease = Ease::In};
     FlightOf(heartUnlimitedProp, UNLIMITED_HEARTS, heartIcon).Scatter(spawnPos, {DASH}, {DASH, STAGGER});
 }
