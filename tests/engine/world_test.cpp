@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/world/nav_agent.h"
 #include "engine/world/nav_mesh.h"
 #include "engine/world/triggers.h"
@@ -34,12 +36,18 @@ TEST_F(Walking, AnAgentGoesRoundAnObstacleByTheShortWayAtItsSpeed) {
 TEST_F(Walking, AnUnreachableDestinationBecomesTheNearestReachablePoint) {
     EXPECT_FALSE(mesh.Nearest({-9, 7}, 4));
     EXPECT_LT(glm::distance(*mesh.Nearest({0.9f, 0}, 4), {1.2f, 0}), 0.11);
+    EXPECT_TRUE(mesh.Nearest({-9, 7}, std::numeric_limits<float>::infinity()));
 
     agent.SetDestination(ISLAND.Center());
     const Vec2 end = agent.Destination();
     EXPECT_NEAR(end.x, 5.8, 0.11);
     driver.Wait(5);
     EXPECT_LT(DistanceTo(end), 1e-4);
+}
+
+TEST_F(Walking, OneWhoIsSentInEveryFrameToASpotOffTheMeshStillArrives) {
+    EXPECT_TRUE(driver.RunUntil([this] { return agent.SetDestination({-0.9f, 0}) && !agent.HasPath(); }, 5));
+    EXPECT_LT(DistanceTo({-1.2f, 0}), 0.11);
 }
 
 TEST_F(Walking, OneWhoStandsOffTheMeshWalksOntoIt) {

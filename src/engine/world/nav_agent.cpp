@@ -9,9 +9,10 @@ bool NavAgent::SetDestination(Vec2 point) {
     if (!mesh || !enabled()) return false;
     // Lines tell their members where to stand in every frame; that needs no new search.
     const Vec2 here = object().WorldPosition();
-    if (askedFor_ == point && (HasPath() || glm::distance(here, point) < 1e-3f)) return true;
+    if (askedFor_ == point && (HasPath() || glm::distance(here, wayEnd_) < 1e-3f)) return true;
     askedFor_ = point;
     corners_ = mesh->FindPath(here, point);
+    wayEnd_ = HasPath() ? corners_.back() : point;
     return HasPath();
 }
 

@@ -37,6 +37,8 @@ public:
 private:
     std::vector<Vec2> corners_;
     std::optional<Vec2> askedFor_;
+    /// Where the way to `askedFor_` ends, which is short of it when it cannot be reached.
+    Vec2 wayEnd_{0};
     Vec2 velocity_{0};
 };
 

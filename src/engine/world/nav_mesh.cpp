@@ -91,9 +91,12 @@ struct NavMesh::Mesh {
     Owned<dtNavMesh> polygons{dtAllocNavMesh(), &dtFreeNavMesh};
     Owned<dtNavMeshQuery> query{dtAllocNavMeshQuery(), &dtFreeNavMeshQuery};
     dtQueryFilter filter;
+    Rect bounds;
 
     /// The polygon is 0 when there is none within that reach along either axis.
     Spot Nearest(Vec2 point, float reach) const {
+        // Detour visits every tile that could lie within the reach, although there is only one.
+        reach = std::min(reach, glm::distance(point, bounds.Center()) + glm::length(bounds.Size()) / 2);
         Spot spot;
         query->findNearestPoly(Lift(point).data(), Lift(Vec2{reach}, HEADROOM).data(), &filter, &spot.polygon,
                                spot.point.data());
@@ -107,6 +110,7 @@ NavMesh* NavMesh::Current() {
 
 NavMesh::NavMesh(const FloorPlan& plan) : mesh_(std::make_unique<Mesh>()) {
     const auto traced = TracePolygons(plan);
+    mesh_->bounds = {{traced->bmin[0], traced->bmin[2]}, {traced->bmax[0], traced->bmax[2]}};
     dtNavMeshCreateParams params{};
     params.verts = traced->verts;
     params.vertCount = traced->nverts;
