@@ -76,6 +76,7 @@ protected:
         "Walk": {"seconds": 1, "loop": true, "blend": 0, "events": [[0, "step"]],
                  "tracks": {"Arm": {"x": [[0, 0], [1, 60, "linear"]], "rotation": [[0, 10]]}, "Absent": {"y": [[0, 1]]}}},
         "Bow": {"seconds": 0.5, "blend": 0.2, "next": "Walk", "events": [[0.5, "bowed"]], "tracks": {"Arm": {"y": [[0, 100]]}}},
+        "Stir": {"seconds": 1, "loop": true, "events": [[1, "stirred"]]},
         "Carry": {"tracks": {"Arm": {"rotation": [[0, 90]]}}}}})");
     Object& arm = scene().AddChild("Body").AddChild("Arm", {5, 5});
     Animator& animator = arm.parent()->Add<Animator>(set);
@@ -122,6 +123,24 @@ TEST_F(Clips, AQueuedClipWaitsForTheLapAndEachEventComesOnce) {
     EXPECT_EQ(animator.CurrentClip(), "Bow");
     driver.Wait(3);
     EXPECT_THAT(heard, ElementsAre("step", "step", "step", "bowed", "Bow", "Carry"));
+}
+
+TEST_F(Clips, AnEventAtTheEndOfALoopDoesNotComeAtItsStart) {
+    int heard = 0;
+    animator.onEvent.Add(arm, [&](std::string_view) { ++heard; });
+    animator.Play("Stir");
+    driver.Wait(2.5);
+    EXPECT_EQ(heard, 2);
+}
+
+TEST_F(Clips, AClipBegunInsideATemplateMovesThePartsThatAreAddedAfterIt) {
+    const Object& later = Instantiate([this](Object& parent) -> Object& {
+        Object& body = parent.AddChild("Other");
+        body.Add<Animator>(set).Play("Carry");
+        return body.AddChild("Arm");
+    });
+    driver.Step();
+    EXPECT_EQ(later.pose.rotation, 90);
 }
 
 TEST_F(Clips, AnUnknownClipIsReportedOnceAndChangesNothing) {

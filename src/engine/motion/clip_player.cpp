@@ -85,6 +85,13 @@ void ClipPlayer::Begin(Track& track, const Entry& entry) {
     track.blended = 0;
 }
 
+void ClipPlayer::OnCreate() {
+    // A clip that its template began has looked for its targets before they were all there.
+    if (targets_.empty()) return;
+    targets_.clear();
+    Apply();
+}
+
 void ClipPlayer::OnLateUpdate() {
     // A long frame slows an animation down rather than skipping it.
     const float seconds = std::min(Time::Delta(clock), Time::LONGEST_STEP * std::max(1.f, Time::Scale())) * speed;
@@ -129,7 +136,8 @@ void ClipPlayer::Advance(Track& track, float seconds) {
 void ClipPlayer::NoteEvents(const Entry& entry, double from) {
     const double lap = entry.clip->seconds;
     for (const Clip::Mark& event : entry.clip->events) {
-        const double due = event.time + (entry.loop && lap > 0 ? std::ceil((from - event.time) / lap) * lap : 0);
+        const double laps = entry.loop && lap > 0 ? std::max(0.0, std::ceil((from - event.time) / lap)) : 0;
+        const double due = event.time + laps * lap;
         if (due >= from && (due < entry.time || entry.Ended())) dueEvents_.emplace_back(event.name);
     }
     if (entry.Ended() && !entry.clip->name.empty()) dueCompletions_.emplace_back(entry.clip->name);

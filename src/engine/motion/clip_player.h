@@ -41,6 +41,7 @@ public:
     bool IsPlaying(int track = 0) const;
     float ClipLength(std::string_view clip) const;
 
+    void OnCreate() override;
     void OnLateUpdate() override;
 
 protected:
