@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/base/event.h"
 #include "engine/motion/tween.h"
 #include "engine/runtime/singleton.h"
@@ -25,6 +26,9 @@ public:
     void OnEnable() override { Note("enable"); }
     void OnFirstFrame() override { Note("first"); }
     void OnUpdate() override { Note("update"); }
+    void OnLateUpdate() override {
+        if (const auto action = actions.extract("late")) action.mapped()();
+    }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
     void OnAppPause(bool paused) override { Note(paused ? "pause" : "resume"); }
@@ -68,6 +72,12 @@ TEST_F(Lifetime, HooksWaitForTheWholeTemplateAndRunInCreationOrder) {
     driver.Step();
     EXPECT_THAT(Take(), ElementsAre("child.disable", "top.disable", "child.enable", "top.enable", "child.update",
                                     "top.update"));
+}
+
+TEST_F(Lifetime, WhatALateUpdateCreatesHasItsFirstFrameBeforeItIsDrawn) {
+    AddProbe(scene(), "clip").actions["late"] = [this] { AddProbe(scene(), "panel"); };
+    driver.Step();
+    EXPECT_THAT(trace, testing::Contains("panel.first"));
 }
 
 TEST_F(Lifetime, AnObjectThatHidesItselfWhenCreatedIsNeverEnabled) {
@@ -149,6 +159,18 @@ TEST_F(Lifetime, ListenersEndWithTheirOwnersAndMayChangeTheListWhileItIsRaised) 
     event(2);
     callback();
     EXPECT_THAT(trace, ElementsAre("a", "late"));
+}
+
+TEST_F(Lifetime, ALoopBegunOnAHiddenSourceEndsWithIt) {
+    static const AudioClip HUM{.name = "hum", .length = 1};
+    auto& source = scene().AddChild("source").Add<AudioSource>();
+    source.object().SetActive(false);
+    source.clip = &HUM;
+    source.loop = true;
+    source.Play();
+    Destroy(source);
+    driver.Step();
+    EXPECT_THAT(driver.audio().loops, IsEmpty());
 }
 
 TEST_F(Lifetime, InTheBackgroundNoFrameRunsAndGameTimeDoesNotJump) {

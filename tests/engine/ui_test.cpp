@@ -20,6 +20,13 @@ std::array<int, 4> OnScreen(const Object& object) {
     return {corner.x, corner.y, size.x, size.y};
 }
 
+/// Notes how large its box is in its first frame.
+struct Gauge : Component {
+    void OnFirstFrame() override { size = object().box->rect().Size(); }
+
+    Vec2 size{0};
+};
+
 class Interface : public RuntimeTest {
 protected:
     static Box& AddBox(Object& parent, const std::string& name, float width = AUTO, float height = AUTO) {
@@ -30,6 +37,15 @@ protected:
         auto& button = AddBox(parent, name, width, height).object().Add<Button>();
         button.onClick.Add(button, [this, name] { taps.push_back(name); });
         return button;
+    }
+
+    /// Two of its five buttons show at a time.
+    ScrollView& AddList() {
+        auto& view = AddBox(canvas, "view", 200, 200).object().Add<ScrollView>();
+        view.content = AddBox(view, "content").At(Anchor::TOP);
+        view.content->object().Add<Stack>(Stack::Flow::Column);
+        for (const char* name : {"1", "2", "3", "4", "5"}) AddButton(*view.content, name);
+        return view;
     }
 
     static constexpr Vec2 MIDDLE{640, 360};
@@ -51,6 +67,13 @@ TEST_F(Interface, AnchorsFollowTheScreenAndNotTheCamera) {
     driver.runtime().SetScreenSize({1680, 720});
     driver.Step();
     EXPECT_THAT(OnScreen(corner), ElementsAre(1560, 660, 100, 50));
+}
+
+TEST_F(Interface, ABoxAddedToAnOpenCanvasIsLaidOutByItsFirstFrame) {
+    driver.Step();
+    const auto& gauge = AddBox(canvas, "late").Fill().object().Add<Gauge>();
+    driver.Step();
+    EXPECT_EQ(gauge.size, REFERENCE_SCREEN);
 }
 
 TEST_F(Interface, StacksFitTheirContentShareWhatIsLeftAndSkipWhatIsOff) {
@@ -150,10 +173,7 @@ TEST_F(Interface, AClickNeedsPressAndReleaseOnTheSameLivingButton) {
 }
 
 TEST_F(Interface, AListScrollsInsteadOfClickingMasksItsRowsAndSpringsBack) {
-    auto& view = AddBox(canvas, "view", 200, 200).object().Add<ScrollView>();
-    view.content = AddBox(view, "content").At(Anchor::TOP);
-    view.content->object().Add<Stack>(Stack::Flow::Column);
-    for (const char* name : {"1", "2", "3", "4", "5"}) AddButton(*view.content, name);
+    ScrollView& view = AddList();
     Time::SetScale(0);
     driver.Step();
     EXPECT_EQ(view.NormalizedPosition().y, 1);
@@ -171,6 +191,35 @@ TEST_F(Interface, AListScrollsInsteadOfClickingMasksItsRowsAndSpringsBack) {
     Input::Instance().Wheel(MIDDLE, -1);
     driver.Step();
     EXPECT_NEAR(view.content->object().position.y, 80, 1e-3);
+}
+
+TEST_F(Interface, AFingerOnARowStopsAFlungList) {
+    const Object& content = AddList().content->object();
+    driver.Step();
+    driver.Drag({640, 440}, {640, 380});
+    const float flungFrom = content.position.y;
+    driver.Step();
+    const float caughtAt = content.position.y;
+    ASSERT_GT(caughtAt, flungFrom);
+
+    Input::Instance().Press(MIDDLE);
+    driver.Wait(0.5);
+    EXPECT_EQ(content.position.y, caughtAt);
+}
+
+TEST_F(Interface, ACameraThatMovesDuringADragDoesNotScroll) {
+    const Object& content = AddList().content->object();
+    Object& camera = scene().AddChild("Camera").Add<Camera>();
+    driver.Step();
+    Input& input = Input::Instance();
+    input.Press(MIDDLE);
+    input.Move(MIDDLE - Vec2{0, 20});
+    driver.Step();
+    camera.position.y = 2;
+    driver.Step();
+    input.Move(MIDDLE - Vec2{0, 30});
+    driver.Step();
+    EXPECT_NEAR(content.position.y, 30, 1e-2);
 }
 
 TEST_F(Interface, TogglesSlidersAndTextInputsTakeTheirValues) {

@@ -34,6 +34,8 @@ public:
     TweenHandle FadeVolume(float to, const Timing& timing);
 
     void OnDisable() override { Stop(); }
+    /// It may have been told to play while it was off.
+    void OnDestroy() override { Stop(); }
 
 private:
     float volume_;

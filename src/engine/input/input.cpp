@@ -118,20 +118,22 @@ void Input::Cancel() {
 }
 
 void Input::Track(Vec2 pixel) {
-    pointer_ = {View::Current().ScreenToWorld(pixel), pointer_.world};
+    // Both through the present view, so that the camera's movement does not count as the finger's.
+    const View view = View::Current();
+    pointer_ = {view.ScreenToWorld(pixel), view.ScreenToWorld(std::exchange(lastPixel_, pixel))};
 }
 
 void Input::HandlePress(Vec2 pixel) {
     if (isDown_) return;
+    pressedAt_ = lastPixel_ = pixel;
     Track(pixel);
-    pointer_.previousWorld = pointer_.world;
-    pressedAt_ = pixel;
     wentDown_ = isDown_ = overPressed_ = true;
     focus_ = nullptr;
 
     const Object* hit = ObjectAt(pixel);
     pressed_ = HandlersAbove(hit, &PointerHandler::IsControl);
     dragged_ = DragHandlerAbove(hit);
+    Tell(dragged_, &PointerHandler::OnGrab);
     TellPressed(&PointerHandler::OnPointerDown);
 }
 

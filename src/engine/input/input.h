@@ -51,7 +51,7 @@ private:
 
     std::vector<std::function<void()>> queue_;
     Pointer pointer_;
-    Vec2 pressedAt_{0};
+    Vec2 pressedAt_{0}, lastPixel_{0};
     bool wentDown_ = false, isDown_ = false, dragging_ = false, overPressed_ = false;
     std::vector<Ref<PointerHandler>> pressed_;
     Ref<PointerHandler> dragged_, focus_;

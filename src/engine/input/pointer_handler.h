@@ -34,6 +34,8 @@ public:
     /// After `OnPointerUp`, when the finger was lifted on what it had pressed.
     virtual void OnPointerClick(const Pointer& /*pointer*/) {}
 
+    /// A finger that may go on to drag it has come down, also when a control below it takes the press.
+    virtual void OnGrab() {}
     virtual void OnDrag(const Pointer& /*pointer*/) {}
     virtual void OnDragEnd() {}
     /// Positive is away from the user. It goes to what a drag would go to.

@@ -53,14 +53,15 @@ void Runtime::Frame() {
     AdvanceClocks();
     Input::Instance().Dispatch();
     scenes_->Update();
-    world_->RunFirstFrames();
+    RunFirstFrames();
     RunFixedSteps();
     world_->RunUpdates();
     scheduler_->ResumeDue();
     ClassWide<Tweens>().Update();
-    world_->RunFirstFrames();
+    RunFirstFrames();
     world_->RunLateUpdates();
     scheduler_->ResumeEndOfFrame();
+    RunFirstFrames();
     ClearAway();
     Canvas::LayOutAll();
     preferences_->SaveChanges();
@@ -75,6 +76,13 @@ void Runtime::AdvanceClocks() {
     clocks_.gameDelta = float(gameElapsed);
     ++clocks_.frame;
     unsteppedTime_ += gameElapsed;
+}
+
+void Runtime::RunFirstFrames() {
+    while (world_->AwaitsFirstFrames()) {
+        Canvas::LayOutAll();
+        world_->RunFirstFrames();
+    }
 }
 
 void Runtime::RunFixedSteps() {

@@ -82,6 +82,7 @@ private:
     [[noreturn]] static void ThrowNoRuntime();
 
     void AdvanceClocks();
+    void RunFirstFrames();
     void RunFixedSteps();
     void ClearAway();
 

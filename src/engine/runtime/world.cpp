@@ -85,13 +85,11 @@ void World::SyncRunning(Component& component) {
 }
 
 void World::RunFirstFrames() {
-    while (!awaitingFirstFrame_.empty()) {
-        Components due = std::exchange(awaitingFirstFrame_, {});
-        SortByCreation(due);
-        for (Component* component : due) {
-            if (!component->running_ || std::exchange(component->started_, true)) continue;
-            Call(*component, &Component::OnFirstFrame);
-        }
+    Components due = std::exchange(awaitingFirstFrame_, {});
+    SortByCreation(due);
+    for (Component* component : due) {
+        if (!component->running_ || std::exchange(component->started_, true)) continue;
+        Call(*component, &Component::OnFirstFrame);
     }
 }
 

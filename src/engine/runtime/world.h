@@ -22,6 +22,8 @@ public:
     /// without any hook having run.
     void Build(const std::function<void()>& build);
 
+    bool AwaitsFirstFrames() const { return !awaitingFirstFrame_.empty(); }
+    /// What these hooks enable waits for the next call.
     void RunFirstFrames();
     void RunFixedUpdates() { RunEach(fixed_, &Component::OnFixedUpdate); }
     void RunUpdates() { RunEach(update_, &Component::OnUpdate); }

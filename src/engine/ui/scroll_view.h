@@ -23,7 +23,7 @@ public:
 
     bool TakesDrags() const override { return true; }
     bool Responds() const override { return false; }
-    void OnPointerDown(const Pointer& /*pointer*/) override { velocity_ = {}; }
+    void OnGrab() override { velocity_ = {}; }
     void OnDrag(const Pointer& pointer) override;
     void OnDragEnd() override { dragging_ = false; }
     void OnWheel(float notches) override;
