@@ -121,6 +121,20 @@ TEST_F(Lifetime, AChildThatIsMovedOutByADyingParentLivesOn) {
     EXPECT_THAT(trace, testing::Not(testing::Contains("item.destroy")));
 }
 
+TEST_F(Lifetime, AChildThatHasHadItsLastHookIsBeyondRescue) {
+    const Ref<Probe> item = AddProbe(scene(), "item");
+    Probe& holder = AddProbe(scene(), "holder");
+    item->object().SetParent(holder);
+    holder.actions["destroy"] = [&] { item->object().SetParent(scene()); };
+    driver.Step();
+    Take();
+    Destroy(holder);
+    driver.Step();
+    EXPECT_FALSE(item);
+    EXPECT_THAT(Take(), ElementsAre("item.update", "holder.update", "item.disable", "holder.disable", "item.destroy",
+                                    "holder.destroy"));
+}
+
 TEST_F(Lifetime, AnExceptionEndsOneHookAndNamesItsObject) {
     AddProbe(scene(), "faulty").actions["update"] = [] { throw std::runtime_error("dropped the tray"); };
     AddProbe(scene(), "sound");

@@ -129,6 +129,9 @@ void World::TakeDown(Object& object) {
         for (Component* component : left) {
             if (!object.Holds(component->object())) continue;
             component->destroyed_ = true;
+            // From here on its object is beyond rescue: it goes wherever it is moved to.
+            component->object_->dying_ = true;
+            Doom(component->object());
             Call(*component, &Component::OnDestroy);
         }
     }
