@@ -66,7 +66,7 @@ TEST_F(SceneLoading, RequestsDuringALoadAreDroppedOrWaitAndAnUnknownSceneChanges
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Nowhere")));
     for (const char* name : {"A", "A", "B"}) controller->LoadScene(name, false);
     driver.Until("B");
-    controller->LoadScene("B", false);
+    for (const char* name : {"B", "A", "B"}) controller->LoadScene(name, false);
     driver.Wait(10);
     EXPECT_THAT(builds, ElementsAre("A", "B", "B"));
     EXPECT_EQ(WorldRoot().ChildCount(), 2);

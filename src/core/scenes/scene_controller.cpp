@@ -16,7 +16,8 @@ void SceneController::LoadScene(const std::string& sceneName, bool saveData, boo
                                 bool /*isNextAddressable*/) {
     if (saveData) DataController::Instance()->SaveData();
     if (!Scenes::Instance().IsDefined(sceneName)) return Log::Error("There is no scene named {}", sceneName);
-    if (loads && sceneName == loading) return;
+    // The last request holds, and one for the scene that is on its way asks for nothing more.
+    if (loads && sceneName == loading) return waiting.reset();
     waiting = sceneName;
     if (!loads) loads = Start(LoadInTurn());
 }
