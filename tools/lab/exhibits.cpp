@@ -16,7 +16,7 @@ void EnterCourtyard(Driver& driver) {
 }
 
 /// The courtyard, some seconds after the last of a number of taps on one thing.
-Stage AfterTapping(std::string name, double seconds, int taps = 1) {
+Stage AfterTapping(const std::string& name, double seconds, int taps = 1) {
     return [=](Driver& driver) {
         EnterCourtyard(driver);
         for (int tap = 1; tap <= taps; ++tap) {
