@@ -9,7 +9,8 @@ namespace corvessa {
 namespace {
 
 void Need(const std::vector<float>& values, std::size_t length, std::string_view what) {
-    if (values.size() != length) throw JsonError(fmt::format("{} needs {} numbers, not {}", what, length, values.size()));
+    if (values.size() != length)
+        throw JsonError(fmt::format("{} needs {} numbers, not {}", what, length, values.size()));
 }
 
 }  // namespace

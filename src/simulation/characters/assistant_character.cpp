@@ -160,8 +160,9 @@ Async AssistantCharacter::ThrowBubble(BubbleType type, int itemId) {
                 // The item lacking sits in a plain bubble when the clerk has one.
                 made = shown(2);
                 if (const auto products = ProductFactory::Find()) {
-                    product = products->SpawnFoodById(itemId, made ? *made : object());
-                    if (product) product->object().SetWorldPosition(at + Vec2{0, 0.45f});
+                    Object& holder = made ? *made : object();
+                    product = products->SpawnFoodById(itemId, holder);
+                    if (product) PlaceOn(product->object(), holder, at + Vec2{0, 0.45f});
                 }
             }
             break;

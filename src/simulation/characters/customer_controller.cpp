@@ -226,7 +226,7 @@ void CustomerController::SpawnProductById(int id) {
     if (!products) return;
     Object& holder = clock ? clock->object() : object();
     activeProp = products->SpawnFoodById(id, holder);
-    if (activeProp) activeProp->object().SetWorldPosition(holder.WorldPosition() + Vec2{0, -0.25f});
+    if (activeProp) PlaceOn(activeProp->object(), holder, holder.WorldPosition() + Vec2{0, -0.25f});
 }
 
 void CustomerController::SpawnEffect(const Template& effect, Vec2 at, float seconds) {

@@ -3,10 +3,17 @@
 #include "core/config/level_data_controller.h"
 #include "core/messages/message_manager.h"
 #include "engine/motion/tween.h"
+#include "engine/ui/canvas.h"
 #include "simulation/hotel_rules.h"
 #include "simulation/level_host.h"
 
 namespace corvessa {
+
+void PlaceOn(Object& item, Object& holder, Vec2 worldAt) {
+    if (item.parent() != &holder) item.SetParent(holder);
+    item.scale = Vec2{holder.GetInParents<Canvas>() ? PIXELS_PER_UNIT : 1.f};
+    item.SetWorldPosition(worldAt);
+}
 
 int ItemValue(const std::vector<int>& ingredientIds) {
     int value = 0;
@@ -39,8 +46,15 @@ Food* Food::MergeFood(int id) {
 }
 
 void HotelProduct::OnEnable() {
-    object().scale = Vec2{0.4f};
-    tween::Scale(object(), Vec2{1}, {.seconds = 0.2f, .ease = Ease::OutBack});
+    Start(Appear());
+}
+
+Routine HotelProduct::Appear() {
+    // Once whoever took it has put it in its place and size.
+    co_await EndOfFrame{};
+    const Vec2 size = object().scale;
+    object().scale = size * 0.4f;
+    tween::Scale(object(), size, {.seconds = 0.2f, .ease = Ease::OutBack});
 }
 
 Async HotelProduct::DisposeFood() {

@@ -18,6 +18,10 @@ struct ItemTemplate {
     Template build;
 };
 
+/// Puts a picture at a point of the world below `holder`, at its drawn size also when the holder is part of a canvas,
+/// whose units are pixels.
+void PlaceOn(Object& item, Object& holder, Vec2 worldAt);
+
 /// Coins for a thing made of these ingredients, each at its own saved level, doubled by the double-coin boost.
 int ItemValue(const std::vector<int>& ingredientIds);
 
@@ -50,6 +54,9 @@ public:
     int GetFoodValue() const { return ItemValue(foodBase.ingredientIds); }
 
     void OnEnable() override;
+
+private:
+    Routine Appear();
 };
 
 /// The pools of one kind of item, by id.

@@ -191,7 +191,8 @@ Routine RestRoom::Order() {
     currentActiveOrder = orders->GetOrderData();
     if (const auto products = ProductFactory::Find(); products && clock) {
         activeProp = products->SpawnFoodById(currentActiveOrder, clock->object());
-        if (activeProp) activeProp->object().SetWorldPosition(clock->object().WorldPosition() + Vec2{0, -0.25f});
+        if (activeProp)
+            PlaceOn(activeProp->object(), clock->object(), clock->object().WorldPosition() + Vec2{0, -0.25f});
     }
     guest->GoInside(false, hasRestAnim);
     guest->PlayAnimation(CustomerController::CALL, false);

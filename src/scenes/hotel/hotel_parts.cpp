@@ -1,0 +1,307 @@
+#include "scenes/hotel/hotel_parts.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/animation_controllers.h"
+#include "engine/graphics/draw_order.h"
+#include "engine/graphics/particles.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/motion/rig.h"
+#include "engine/motion/tween.h"
+#include "engine/ui/box.h"
+#include "engine/ui/canvas.h"
+#include "engine/world/nav_agent.h"
+#include "engine/world/triggers.h"
+#include "simulation/characters/assistant_character.h"
+#include "simulation/characters/customer_controller.h"
+#include "simulation/hotel_rules.h"
+#include "simulation/stations/producers.h"
+#include "simulation/stations/rest_room.h"
+#include "simulation/stations/supply_stations.h"
+#include "simulation/stations/water_stations.h"
+#include "widgets/kit.h"
+#include "widgets/theme.h"
+
+namespace corvessa {
+namespace {
+
+/// How far above its feet a person's head ends.
+constexpr float HEAD_TOP = 1.5f;
+
+std::string Art(const HotelPlan& plan, std::string_view sprite) {
+    return fmt::format("{}/{}", plan.art, sprite);
+}
+
+/// A station's or a room's two looks: the first child while it is locked, the second once it is open.
+void Looks(Object& station, const std::string& locked, const std::string& unlocked) {
+    Decal(station, "Locked", locked);
+    Decal(station, "Unlocked", unlocked);
+}
+
+void Shared(MachineBase& station, int id, Object& clerkPoint, AssistantCharacter& clerk, Markers& markers,
+            Object& visual, Vec2 markerAt) {
+    station.id = id;
+    station.character = clerk;
+    station.target = clerkPoint;
+    station.indexTag = markers.Tag(visual, markerAt + Vec2{0.55f, 0});
+    station.workClock = markers.Clock(visual, "WorkClock", markerAt);
+    station.upgradeEffectTemplate = markers.Effect("level/burst", WHITE, 10);
+}
+
+}  // namespace
+
+Object& Decal(Object& parent, std::string name, std::string_view sprite, Vec2 at) {
+    return parent.AddChild(std::move(name), at).Add<SpriteRenderer>(FindSprite(sprite));
+}
+
+Object& Standing(Object& parent, std::string name, Vec2 at) {
+    return parent.AddChild(std::move(name), at).Add<SortingGroup>(theme::ACTORS);
+}
+
+RoundClockController& Markers::Clock(Object& parent, std::string name, Vec2 at) {
+    Object& root = parent.AddChild(std::move(name), at);
+    root.Add<Canvas>(theme::MARKERS, Canvas::Space::World);
+    root.box->Sized(72, 72);
+    auto& clock = root.Add<RoundClockController>();
+    static constexpr std::array<std::string_view, 3> FILLS = {"green", "yellow", "red"};
+    for (std::size_t face = 0; face < 3; ++face) {
+        Object& group = kit::Group(root, fmt::format("Face{}", face));
+        kit::Picture(group, "Back", "level/clock_back");
+        Image& fill = kit::Picture(group, "Fill", fmt::format("level/clock_fill_{}", FILLS[face]));
+        Box::Of(fill.object()).Sized(62, 62).At({0.5f, 0.5f}, {0, 4});
+        fill.fill = Image::Fill::Radial;
+        clock.clocks[face] = group;
+        clock.clockFillLayers[face] = fill;
+    }
+    clock.clockFillSprites = {FindSprite("level/clock_fill_work"), FindSprite("level/clock_fill_boost"),
+                              FindSprite("level/clock_fill_energy")};
+    return clock;
+}
+
+CommandIndexTag& Markers::Tag(Object& parent, Vec2 at) {
+    Object& root = parent.AddChild("Tag", at);
+    root.Add<Canvas>(theme::MARKERS + 1, Canvas::Space::World);
+    root.box->Sized(40, 40);
+    kit::Picture(root, "Badge", "level/tag");
+    auto& tag = root.Add<CommandIndexTag>();
+    tag.indexTag = kit::Text(root, "Number", "", theme::ON_COLOR.Sized(22));
+    return tag;
+}
+
+Template Markers::Bubble(std::string_view sprite) const {
+    return [name = fmt::format("level/{}", sprite)](Object& parent) -> Object& {
+        Object& bubble = Decal(parent, "Bubble", name).Add<SortingGroup>(theme::MARKERS);
+        bubble.scale = Vec2{0.4f};
+        tween::Scale(bubble, Vec2{1}, {.seconds = 0.18f, .ease = Ease::OutBack, .clock = TimeBase::Real});
+        return bubble;
+    };
+}
+
+Template Markers::Item(int id, bool asProduct) const {
+    return [id, asProduct](Object& parent) -> Object& {
+        Object& item = Decal(parent, fmt::format("Item{}", id), fmt::format("items/item_{}", id));
+        if (asProduct) item.Add<SortingGroup>(theme::MARKERS + 1, false);
+        return item;
+    };
+}
+
+Template Markers::Effect(std::string_view sprite, Color color, int count) const {
+    return [name = std::string(sprite), color, count](Object& parent) -> Object& {
+        Object& effect = parent.AddChild("Effect").Add<SortingGroup>(theme::MARKERS);
+        effect.Add<ParticleEmitter>(ParticleStyle{.sprite = FindSprite(name),
+                                                  .burst = count,
+                                                  .seconds = {0.5f, 0.9f},
+                                                  .area = {30, 20},
+                                                  .speed = {60, 140},
+                                                  .direction = {30, 150},
+                                                  .gravity = {0, -120},
+                                                  .scale = {0.5f, 0.9f},
+                                                  .growth = 0.4f,
+                                                  .colors = {color}});
+        return effect;
+    };
+}
+
+Object& Markers::Trail(Object& parent, std::string name, Color color) const {
+    Object& trail = parent.AddChild(std::move(name), {0, 0.2f});
+    trail.Add<ParticleEmitter>(ParticleStyle{.sprite = FindSprite("level/dust"),
+                                             .perSecond = 18,
+                                             .seconds = {0.3f, 0.45f},
+                                             .speed = {10, 30},
+                                             .direction = {60, 120},
+                                             .scale = {0.4f, 0.6f},
+                                             .growth = 1.6f,
+                                             .colors = {color},
+                                             .trails = true});
+    return trail;
+}
+
+Template Markers::Guest(int look) {
+    return [this, look](Object& parent) -> Object& {
+        Object& guestObject = Standing(parent, fmt::format("Guest{}", look), {});
+        guestObject.Add<NavAgent>(2.8f);
+        guestObject.Add<Collider>(Collider::Kind::Body, Rect::Around({0, 0.1f}, {0.4f, 0.3f}));
+        auto& guest = guestObject.Add<CustomerController>();
+        // The longest plans are queued in one go with five steps.
+        guest.commandLength = 6;
+        guest.id = look;
+        Rig& rig = AddRig(guestObject.AddChild("Figure"), "guest");
+        rig.SetSkin(std::to_string(look));
+        guest.characterAnimator = rig;
+        guest.clockBack = Clock(guestObject, "ClockBack", {0, HEAD_TOP + 0.55f});
+        guest.clockFront = Clock(guestObject, "ClockFront", {0.15f, HEAD_TOP + 0.65f});
+        guest.happyStatus = Decal(guestObject, "Happy", "level/happy_icon", {-0.45f, HEAD_TOP + 0.2f})
+                                .Add<SortingGroup>(theme::MARKERS)
+                                .object();
+        Object& coins = guestObject.AddChild("Coins");
+        coins.Add<Canvas>(theme::MARKERS + 2, Canvas::Space::World);
+        coins.box->Sized(120, 40);
+        guest.coinTextObj = kit::Text(coins, "Amount", "", theme::ON_COLOR.Sized(30).Colored(theme::GOLD));
+        guest.coinTextMatNormal = theme::ON_COLOR.Sized(30).Colored(theme::GOLD);
+        guest.coinTextMatBoost = theme::ON_COLOR.Sized(34).Colored(Color::Hex(0xffe98a));
+        guest.coinBoost = Decal(guestObject, "CoinBoost", "level/coin_boost", {0.45f, HEAD_TOP + 0.15f})
+                              .Add<SortingGroup>(theme::MARKERS)
+                              .object();
+        guest.likeEffectTemplate = Effect("level/heart", Color::Hex(0xff7aa8), 6);
+        guest.happyEffectTemplate = Effect("level/sparkle", theme::GOLD, 10);
+        guest.coinEffectTemplate = Effect("SpriteItems/coin", WHITE, 5);
+        guest.thankEffectTemplate = Effect("level/sparkle", WHITE, 6);
+        guest.clickEffectTemplate = Effect("level/sparkle", theme::GOLD, 8);
+        for (const auto& [index, prop] : std::array<std::pair<int, const char*>, 4>{
+                 {{0, "prop_coin"}, {1, "prop_like"}, {2, "prop_happy"}, {3, "prop_key"}}}) {
+            guest.targetProps[std::size_t(index)] = [name = fmt::format("level/{}", prop)](Object& under) -> Object& {
+                return Decal(under, "Prop", name).Add<SortingGroup>(theme::FLIGHTS, false);
+            };
+        }
+        guest.bubbleUpClip = FindSound("sfx/bubble_up");
+        guest.bubbleDownClip = FindSound("sfx/bubble_down");
+        guest.successOrderClip = FindSound("sfx/success_order");
+        guest.coinGainClip = FindSound("sfx/coin_gain");
+        guest.customerHappy = FindSound("sfx/guest_happy");
+        guest.customerAngry = FindSound("sfx/guest_angry");
+        return guestObject;
+    };
+}
+
+void BuildRoom(Object& scene, const HotelPlan& plan, const HotelPlan::Room& data, bool inPlay,
+               AssistantCharacter& clerk, Markers& markers) {
+    const Vec2 at = PointOf(data.at);
+    const bool right = at.x > 0;
+    Object& roomObject = scene.AddChild(fmt::format("Room{}", data.id), at);
+    Object& shell = roomObject.AddChild("Shell").Add<SortingGroup>(theme::GROUND + 1, false);
+    Decal(shell, "Walls", Art(plan, fmt::format("room_{}", data.colour))).scale.x = right ? -1 : 1;
+    if (!inPlay) {
+        Decal(shell, "Closed", Art(plan, "room_closed"));
+        return;
+    }
+    const int level = std::clamp(rules::ItemLevel(data.id), 1, 4);
+    const float outer = right ? 1.f : -1.f;
+    Decal(shell, "Bed", Art(plan, fmt::format("bed_{}_{}", data.colour, level)), {outer * 1.1f, -0.45f}).scale.x =
+        right ? -1 : 1;
+    Decal(shell, "Lamp", Art(plan, fmt::format("lamp_{}", level)), {outer * 0.1f, -0.25f});
+    const Vec2 mat = PointOf(data.mat) - at;
+    Decal(shell, "Mat", Art(plan, fmt::format("mat_{}", data.colour)), mat);
+
+    auto& room = roomObject.Add<RestRoom>();
+    Object& clerkPoint = roomObject.AddChild("Target", mat);
+    Shared(room, data.id, clerkPoint, clerk, markers, roomObject, mat + Vec2{0, 2.2f});
+    room.clock = markers.Clock(roomObject, "OrderClock", mat + Vec2{0.05f, 2.2f});
+    room.cleanRoomId = plan.cleaning.station;
+    room.cleanItemId = plan.cleaning.item;
+    room.trash = Decal(roomObject, "Trash", Art(plan, "trash"), mat + Vec2{0.2f, -0.1f})
+                     .Add<SortingGroup>(theme::GROUND + 2, false)
+                     .object();
+    Object& door = Standing(roomObject, "Door", {-outer * 2.0f, -0.85f});
+    door.Add<SpriteRenderer>(FindSprite(Art(plan, fmt::format("door_{}", data.colour))));
+    door.scale.x = right ? -1 : 1;
+    room.door = door;
+    room.doorKnob = &Decal(door, "Sign", Art(plan, "door_sign"), {0, 1.1f});
+    Object& glow =
+        Decal(roomObject, "Highlight", Art(plan, "highlight"), {0, -0.3f}).Add<SortingGroup>(theme::MARKERS, false);
+    room.fxRoom = glow.Get<SpriteRenderer>();
+    room.fxRoomColors = {Color::Hex(0x8affa0, 0.55f), Color::Hex(0xff8a8a, 0.45f)};
+    Object& arrow = Decal(roomObject, "Arrow", "level/arrow", mat + Vec2{0, 1.9f}).Add<SortingGroup>(theme::MARKERS);
+    tween::MoveLocal(arrow, mat + Vec2{0, 2.15f}, {.seconds = 0.45f, .ease = Ease::InOut, .loop = Loop::PingPong});
+    room.arrowEffect = arrow;
+    room.cleanEffectTemplate = markers.Effect("level/sparkle", Color::Hex(0x9be7ff), 12);
+    room.sleepEffectTemplate = markers.Effect("level/zzz", WHITE, 3);
+    room.tidyEffectTemplate = markers.Effect("level/tidy", theme::GOLD, 8);
+    room.takeRoomClip = FindSound("sfx/take_room");
+    roomObject.Add<Selectable>(Rect::Around({0, -0.2f}, {4.1f, 2.5f}));
+}
+
+void BuildStation(Object& scene, const HotelPlan& plan, const HotelPlan::Station& data, AssistantCharacter& clerk,
+                  Markers& markers) {
+    const Vec2 at = PointOf(data.at);
+    Object& stationObject = Standing(scene, fmt::format("Station{}", data.id), at);
+    Object& clerkPoint = scene.AddChild(fmt::format("Station{}Target", data.id), at + Vec2{0, -0.55f});
+    const int level = rules::ItemLevel(data.id);
+    const bool animated = data.kind != "supply";
+    if (animated) {
+        Decal(stationObject, "Locked",
+              Art(plan, fmt::format("{}_locked", data.look == "coffee_machine"  ? "coffee"
+                                                 : data.look == "cream_counter" ? "cream"
+                                                                                : data.look)));
+        stationObject.AddChild("Unlocked");
+    } else {
+        Looks(stationObject, Art(plan, fmt::format("{}_locked", data.look)),
+              Art(plan, fmt::format("{}_{}", data.look, std::clamp(level, 1, 4))));
+    }
+    Ref<SkinnedAnimatorController> look;
+    if (animated) {
+        Object& unlocked = stationObject.Child(1);
+        Rig& rig = AddRig(unlocked.AddChild("Look"), data.look);
+        look = unlocked.Add<SkinnedAnimatorController>(rig);
+    }
+    const Vec2 markerAt{0, 2.2f};
+    MachineBase* station = nullptr;
+    if (data.kind == "producer") {
+        auto& oven = stationObject.Add<KebabMachine>();
+        oven.itemId = data.item;
+        oven.animationController = look;
+        station = &oven;
+    } else if (data.kind == "topping") {
+        auto& topping = stationObject.Add<ToppingMachine>();
+        topping.itemId = data.item;
+        topping.conditionItemId = data.input;
+        station = &topping;
+    } else if (data.kind == "drinks") {
+        auto& drinks = stationObject.Add<WaterMachine>();
+        drinks.itemId = data.item;
+        drinks.animationController = look;
+        for (int layout = 1; layout <= 4; ++layout) {
+            Object& slots = stationObject.AddChild(fmt::format("Layout{}", layout), {0, 0.55f});
+            for (int slot = 0; slot < 3; ++slot)
+                slots.AddChild(fmt::format("Slot{}", slot), {(float(slot) - 1) * 0.45f, 0});
+            drinks.spawnsPos.emplace_back(slots);
+        }
+        drinks.tick = stationObject.AddChild("Tick", {0, 1.6f})
+                          .Add<ParticleEmitter>(ParticleStyle{.sprite = FindSprite("level/sparkle"),
+                                                              .seconds = {0.4f, 0.6f},
+                                                              .speed = {40, 90},
+                                                              .scale = {0.5f, 0.8f},
+                                                              .colors = {theme::GOLD}});
+        station = &drinks;
+    } else {
+        auto& supply = stationObject.Add<CleanRoom>();
+        supply.itemId = data.item;
+        station = &supply;
+    }
+    if (auto* producer = dynamic_cast<ProducerMachine*>(station)) {
+        producer->smoke = stationObject.AddChild("Steam", {0, 1.3f})
+                              .Add<ParticleEmitter>(ParticleStyle{.sprite = FindSprite("level/steam"),
+                                                                  .perSecond = 5,
+                                                                  .seconds = {0.8f, 1.2f},
+                                                                  .speed = {20, 40},
+                                                                  .direction = {80, 100},
+                                                                  .scale = {0.5f, 0.8f},
+                                                                  .growth = 1.8f})
+                              .object();
+    }
+    Shared(*station, data.id, clerkPoint, clerk, markers, stationObject, markerAt);
+    stationObject.Add<Selectable>(Rect::Around({0, 0.8f}, {1.7f, 1.9f}));
+}
+
+}  // namespace corvessa
