@@ -194,6 +194,9 @@ Async CustomerController::StopWaiting(int delay) {
         if (isHappy) {
             level::Add(&LevelCounters::happyGain);
             SpawnHappyEffect();
+            // A level whose goal is two happy guests shows the second prop too.
+            const LevelData* current = level::Current();
+            if (current && current->objective == 2) Start(SpawnTargetProp(2));
         }
         level::Add(&LevelCounters::coinGain, roomCheckoutReward);
         SpawnCoinEffect(roomCheckoutReward);

@@ -1,0 +1,139 @@
+#include "simulation/hotel_test.h"
+#include "simulation/stations/water_stations.h"
+
+namespace corvessa {
+namespace {
+
+class StationsTest : public HotelTest {
+protected:
+    void SetUp() override {
+        HotelTest::SetUp();
+        level.customers = {{.appearDelay = 500, .roomId = 1010}};
+    }
+
+    /// Play has begun.
+    void Begin() {
+        game->StartGameLoop();
+        driver.Step(3);
+    }
+
+    void Give(int item) { clerk->TakeItem(*FoodFactory::Instance()->SpawnFoodById(item, clerk->object())); }
+};
+
+/// Three layouts of three slots, one for each level of the station.
+void Layouts(StockMachine& station) {
+    for (int layout = 0; layout < 4; ++layout) {
+        Object& slots = station.object().AddChild(fmt::format("Layout{}", layout));
+        for (int slot = 0; slot < 3; ++slot) slots.AddChild(fmt::format("Slot{}", slot));
+        station.spawnsPos.emplace_back(slots);
+    }
+}
+
+TEST_F(StationsTest, TheCoffeeMachineBrewsABatchAndRestartsWhenOneIsTaken) {
+    level.id = 5;
+    Ref<WaterMachine> coffee;
+    Build([&](Object& root) {
+        coffee = AddStation<WaterMachine>(root, 1200, {0, 1});
+        coffee->itemId = 1200;
+        Layouts(*coffee);
+    });
+    Begin();
+    // Seven seconds at its first level, for a batch of one.
+    driver.Wait(6.5);
+    EXPECT_TRUE(coffee->activeFoods.empty());
+    driver.Wait(1);
+    ASSERT_EQ(coffee->activeFoods.size(), 1u);
+    EXPECT_EQ(coffee->state, MachineStates::Completed);
+
+    TapOn(*coffee);
+    RunUntil([&] { return clerk->HaveItem(1200); });
+    EXPECT_EQ(coffee->state, MachineStates::Working) << "taking the batch starts the next";
+    driver.Step(2);
+    TapOn(*coffee);
+    RunUntil([&] { return coffee->isWorkDone == false; });
+    driver.Wait(0.5);
+    EXPECT_FALSE(coffee->isWorkDone) << "an empty machine keeps the clerk for a second";
+    coffee->CompleteWork();
+    EXPECT_EQ(coffee->activeFoods.size(), 1u) << "finishing now lays out a fresh batch";
+}
+
+TEST_F(StationsTest, TheCreamCounterTurnsACroissantIntoACreamOne) {
+    level.id = 13;
+    Ref<ToppingMachine> cream;
+    Build([&](Object& root) {
+        cream = AddStation<ToppingMachine>(root, 1300, {0, 1});
+        cream->itemId = 2420;
+        cream->conditionItemId = 1100;
+    });
+    Begin();
+    TapOn(*cream);
+    driver.Wait(1.5);
+    EXPECT_FALSE(clerk->HaveItem(2420)) << "without a croissant it only fails";
+
+    Give(1100);
+    TapOn(*cream);
+    RunUntil([&] { return cream->state == MachineStates::Working; });
+    cream->CompleteWork();
+    driver.Wait(0.05);
+    EXPECT_EQ(cream->state, MachineStates::Working) << "finishing now still takes a tenth of a second";
+    driver.Wait(0.1);
+    EXPECT_TRUE(clerk->HaveItem(2420));
+    EXPECT_FALSE(clerk->HaveItem(1100));
+}
+
+TEST_F(StationsTest, APickupPointHandsOutTheStockThatTheClerkMade) {
+    level.id = 5;
+    Ref<WaterManualMachine> maker;
+    Ref<TakeAwayMachine> pickup;
+    Build([&](Object& root) {
+        maker = AddStation<WaterManualMachine>(root, 1200, {-2, 1});
+        maker->itemId = 1200;
+        Layouts(*maker);
+        pickup = AddStation<TakeAwayMachine>(root, 1201, {2, 1});
+        pickup->productionMachineGO = maker->object();
+    });
+    Begin();
+    TapOn(*pickup);
+    RunUntil([&] { return !pickup->isWorkDone; });
+    RunUntil([&] { return pickup->isWorkDone; });
+    EXPECT_FALSE(clerk->HaveItem(1200)) << "nothing in stock";
+
+    TapOn(*maker);
+    RunUntil([&] { return maker->HasFood(); });
+    TapOn(*maker);
+    RunUntil([&] { return !maker->isWorkDone; });
+    driver.Wait(0.6);
+    EXPECT_EQ(maker->activeFoods.size(), 1u) << "a full stock refuses more";
+    TapOn(*pickup);
+    RunUntil([&] { return clerk->HaveItem(1200); });
+    EXPECT_FALSE(maker->HasFood());
+}
+
+TEST_F(StationsTest, AnEventStationFiresWhereTheClerkStands) {
+    Ref<VirtualMachine> bell;
+    Build([&](Object& root) { bell = AddStation<VirtualMachine>(root, 1000, {3, 0}); });
+    int rung = 0;
+    bell->workEvent.Add(*bell, [&rung] { ++rung; });
+    bell->target = bell->object();
+    Begin();
+    TapOn(*bell);
+    EXPECT_EQ(rung, 0) << "from afar the clerk walks there first";
+    RunUntil([&] { return rung == 1; });
+    TapOn(*bell);
+    EXPECT_EQ(rung, 2) << "and from there it fires at once";
+}
+
+TEST_F(StationsTest, MagicCleansADirtyRoomAndTheCleanerKeepsTheKit) {
+    Build();
+    Begin();
+    room->MakeRoomDirty();
+    Give(1050);
+    TapOn(*room);
+    room->CompleteWork();
+    EXPECT_EQ(room->state, RoomState::Idle);
+    RunUntil([&] { return clerk->activeCommand && clerk->activeCommand->name == "Work" && room->isWorkDone; });
+    EXPECT_TRUE(clerk->HaveItem(1050));
+}
+
+}  // namespace
+}  // namespace corvessa
