@@ -302,6 +302,18 @@ TEST_F(LineStations, GuestHandedToAnInactiveGateGoesToCheckInAtOnce) {
     EXPECT_TRUE(dynamic_cast<MoveToQueueCommand*>(guest.commands[std::size_t(guest.firstIndex)].get()));
 }
 
+TEST_F(LineStations, GuestWhoLeavesAfterPassingTheGateIsNotHandedOn) {
+    gate->CompleteWork();
+    Ref<CustomerController> guest = Guest(CustomerState::Start, {-12, 4});
+    gate->TakeCustomer(*guest);
+    ASSERT_TRUE(RunUntil([&] { return guest && guest->preCheckInCompleted == 1; }, 3));
+    Destroy(guest->object());
+    driver.Step(120);
+    EXPECT_TRUE(factory->queueCustomers.empty());
+    EXPECT_TRUE(gate->waitingCustomers.empty());
+    EXPECT_EQ(counters().coinGain, 5);
+}
+
 TEST_F(LineStations, GardenGuestGoesToItsOrdersServedOrNot) {
     Ref<CustomerController> served = Guest(CustomerState::PreOrder, {20, 0});
     garden->TakeCustomer(*served);
