@@ -1,0 +1,23 @@
+#pragma once
+
+#include "simulation/stations/line_station.h"
+
+namespace corvessa {
+
+/// An after-check-out station: the guest waits in a two-sided line, is handed a float by the clerk, pays for it and
+/// walks with it to the station's own exit point.
+class FloatStorage : public TwoSidedLineStation {
+public:
+    /// Where a served guest walks before it leaves the scene.
+    Ref<Object> disposePos;
+
+    FloatStorage() {
+        itemId = 4700;
+        offSet = {0.25f, 0};
+    }
+
+protected:
+    void Serve() override;
+};
+
+}  // namespace corvessa
