@@ -92,7 +92,7 @@ void BuildOverlay(Object& states) {
 }  // namespace
 
 void BuildLevelScreens(Object& scene, AssistantCharacter& clerk) {
-    auto& game = scene.Need<GameController>();
+    auto& game = *scene.Need("GameController").Get<GameController>();
     Object& main = scene.AddChild("MainStates");
     BuildTarget(main);
     BuildPlay(main, clerk);

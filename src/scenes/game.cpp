@@ -3,6 +3,7 @@
 #include "core/scenes/scene_controller.h"
 #include "scenes/boot_scene.h"
 #include "scenes/courtyard/courtyard_scene.h"
+#include "scenes/hotel/hotel_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/splash_scene.h"
 
@@ -14,7 +15,9 @@ void StartGame() {
     scenes.Define(SceneName::LOADING, BuildLoadingScene);
     scenes.Define(SceneName::SPLASH, BuildSplashScene);
     scenes.Define(SceneName::MENU, BuildCourtyardScene);
-    scenes.Define(SceneName::FIRST_LEVEL, BuildCourtyardScene);
+    // A level plays in its hotel's scene; the first level has a scene name of its own.
+    scenes.Define(SceneName::FIRST_LEVEL, [](Object& scene) { BuildHotelScene(scene, 1); });
+    scenes.Define("Hotel_1", [](Object& scene) { BuildHotelScene(scene, 1); });
     scenes.LoadNow(SceneName::BOOT);
 }
 

@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/save/data_controller.h"
+#include "flow/game_controller.h"
 #include "engine/runtime/scenes.h"
 #include "engine/storage/json.h"
 #include "engine/ui/label.h"
+#include "lab/bot.h"
 #include "lab/driver.h"
 #include "lab/screen_nodes.h"
 
@@ -75,6 +77,7 @@ public:
             {"background", &Commands::Background},
             {"foreground", &Commands::Foreground},
             {"network", &Commands::Network},
+            {"bot", &Commands::Bot},
         };
         const std::string_view name = line.substr(0, line.find(' '));
         try {
@@ -148,6 +151,14 @@ private:
         const std::string state = arguments.Text();
         if (state != "on" && state != "off") throw DriverError("expected on or off");
         driver_.device().reachable = state == "on";
+    }
+
+    void Bot(const Arguments& /*none*/) {
+        if (!GameController::Find()) throw DriverError("no level is open");
+        const BotResult result = PlayLevel(driver_);
+        answer_["outcome"] = result.outcome;
+        answer_["taps"] = result.taps;
+        answer_["seconds"] = result.virtualSeconds;
     }
 
     Driver& driver_;

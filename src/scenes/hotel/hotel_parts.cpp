@@ -67,7 +67,9 @@ RoundClockController& Markers::Clock(Object& parent, std::string name, Vec2 at) 
     auto& clock = root.Add<RoundClockController>();
     static constexpr std::array<std::string_view, 3> FILLS = {"green", "yellow", "red"};
     for (std::size_t face = 0; face < 3; ++face) {
-        Object& group = kit::Group(root, fmt::format("Face{}", face));
+        // The face sits a quarter unit below the clock's point, where the pictures over it are put.
+        Object& group = root.AddChild(fmt::format("Face{}", face));
+        Box::Of(group).Sized(72, 72).At({0.5f, 0.5f}, {0, -18});
         kit::Picture(group, "Back", "level/clock_back");
         Image& fill = kit::Picture(group, "Fill", fmt::format("level/clock_fill_{}", FILLS[face]));
         Box::Of(fill.object()).Sized(62, 62).At({0.5f, 0.5f}, {0, 4});
@@ -289,8 +291,9 @@ void BuildStation(Object& scene, const HotelPlan& plan, const HotelPlan::Station
         supply.itemId = data.item;
         station = &supply;
     }
-    if (auto* producer = dynamic_cast<ProducerMachine*>(station)) {
-        producer->smoke = stationObject.AddChild("Steam", {0, 1.3f})
+    Ref<Object> smoke;
+    if (data.kind == "producer" || data.kind == "drinks") {
+        smoke = stationObject.AddChild("Steam", {0, 1.3f})
                               .Add<ParticleEmitter>(ParticleStyle{.sprite = FindSprite("level/steam"),
                                                                   .perSecond = 5,
                                                                   .seconds = {0.8f, 1.2f},

@@ -1,0 +1,257 @@
+#include "lab/bot.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "engine/base/random.h"
+#include "engine/graphics/camera.h"
+#include "engine/runtime/scenes.h"
+#include "engine/world/nav_agent.h"
+#include "flow/game_controller.h"
+#include "simulation/characters/assistant_character.h"
+#include "simulation/characters/customer_controller.h"
+#include "simulation/customers/customer_factory.h"
+#include "simulation/stations/line_station.h"
+#include "simulation/stations/producers.h"
+#include "simulation/stations/rest_room.h"
+#include "simulation/stations/souvenir_stall.h"
+#include "simulation/stations/supply_stations.h"
+#include "simulation/stations/water_stations.h"
+
+namespace corvessa {
+namespace {
+
+/// Something to tap: what it is, for the reaction time, and where it is drawn.
+struct Target {
+    std::string cue;
+    Vec2 world;
+};
+
+/// The hotel as the bot sees it in one frame.
+class Sight {
+public:
+    Sight() {
+        game = GameController::Find().get();
+        factory = CustomerFactory::Find().get();
+        clerk = factory ? factory->clerkCharacter.get() : nullptr;
+        Object& scene = Scenes::Instance().Active();
+        for (RestRoom* room : scene.GetAllInChildren<RestRoom>()) {
+            if (room->object().active()) rooms.push_back(room);
+        }
+        for (MachineBase* station : scene.GetAllInChildren<MachineBase>()) {
+            if (station->object().active() && !dynamic_cast<RestRoom*>(station)) stations.push_back(station);
+        }
+    }
+
+    bool Ready() const { return game && factory && clerk; }
+
+    /// The clerk has nothing left to do of what it was told.
+    bool ClerkIdle() const {
+        if (std::ranges::any_of(clerk->commands, [](const auto& step) { return step != nullptr; })) return false;
+        if (const auto* agent = clerk->object().Get<NavAgent>(); agent && agent->HasPath()) return false;
+        if (auto* work = dynamic_cast<WorkCommand*>(clerk->activeCommand.get())) return !work->machine || work->machine->isWorkDone;
+        return true;
+    }
+
+    /// The station that hands over `item`, and what it needs brought first (0 for nothing).
+    std::pair<MachineBase*, int> MakerOf(int item) const {
+        for (MachineBase* station : stations) {
+            if (!station->isMachineUnlocked && !dynamic_cast<TakeAwayMachine*>(station)) continue;
+            if (auto* oven = dynamic_cast<KebabMachine*>(station); oven && oven->itemId == item) return {oven, 0};
+            if (auto* topping = dynamic_cast<ToppingMachine*>(station); topping && topping->itemId == item) {
+                return {topping, topping->conditionItemId};
+            }
+            if (auto* cheese = dynamic_cast<CheeseMachine*>(station)) {
+                for (std::size_t i = 0; i < cheese->itemId.size(); ++i) {
+                    if (cheese->itemId[i] == item && i < cheese->conditionItemId.size()) {
+                        return {cheese, cheese->conditionItemId[i]};
+                    }
+                }
+            }
+            if (auto* drinks = dynamic_cast<WaterMachine*>(station); drinks && drinks->itemId == item) return {drinks, 0};
+            if (auto* supply = dynamic_cast<CleanRoom*>(station); supply && supply->itemId == item) return {supply, 0};
+            if (auto* pickup = dynamic_cast<TakeAwayMachine*>(station);
+                pickup && pickup->productionMachine && pickup->productionMachine->GetItemId() == item) {
+                return {pickup, 0};
+            }
+        }
+        return {nullptr, 0};
+    }
+
+    /// Whether the station has what it gives out ready, as its look shows.
+    static bool HasReady(MachineBase& station) {
+        if (auto* drinks = dynamic_cast<WaterMachine*>(&station)) return !drinks->activeFoods.empty();
+        if (auto* pickup = dynamic_cast<TakeAwayMachine*>(&station)) {
+            return pickup->productionMachine && pickup->productionMachine->HasFood();
+        }
+        return true;
+    }
+
+    GameController* game = nullptr;
+    CustomerFactory* factory = nullptr;
+    AssistantCharacter* clerk = nullptr;
+    std::vector<RestRoom*> rooms;
+    std::vector<MachineBase*> stations;
+};
+
+Vec2 TapPoint(const MachineBase& station) {
+    return station.object().WorldPosition() + Vec2{0, 0.6f};
+}
+
+Vec2 HeadOf(const std::vector<Ref<CustomerController>>& waiting, Vec2 otherwise) {
+    return !waiting.empty() && waiting.front() ? waiting.front()->object().WorldPosition() : otherwise;
+}
+
+bool HeadWaits(const std::vector<Ref<CustomerController>>& waiting) {
+    return !waiting.empty() && waiting.front() && waiting.front()->activeProp;
+}
+
+/// What a good player would tap next, most pressing first.
+std::vector<Target> Wishes(const Sight& sight) {
+    std::vector<Target> wishes;
+    CustomerFactory& factory = *sight.factory;
+    AssistantCharacter& clerk = *sight.clerk;
+
+    if (HeadWaits(factory.waitingOutCustomers)) {
+        wishes.push_back({"checkout", HeadOf(factory.waitingOutCustomers, factory.targetOutPos) + Vec2{0, 0.4f}});
+    }
+    RestRoom* freeRoom = nullptr;
+    if (HeadWaits(factory.waitingCustomers)) {
+        const int asked = factory.waitingCustomers.front()->customerData.roomId;
+        for (RestRoom* room : sight.rooms) {
+            if (room->state == RoomState::Idle && (!freeRoom || room->id == asked)) freeRoom = room;
+        }
+        if (freeRoom && factory.isRoomEffectActive) {
+            wishes.push_back({fmt::format("seat{}", freeRoom->id), freeRoom->object().WorldPosition()});
+        } else if (freeRoom) {
+            wishes.push_back({"checkin", HeadOf(factory.waitingCustomers, factory.targetPos) + Vec2{0, 0.4f}});
+        }
+    }
+    if (!sight.ClerkIdle()) return wishes;
+
+    // Orders, the longest waiting first.
+    std::vector<RestRoom*> ordering;
+    for (RestRoom* room : sight.rooms) {
+        if (room->state == RoomState::Occupied && room->currentActiveOrder > 0) ordering.push_back(room);
+    }
+    std::ranges::sort(ordering, [](RestRoom* a, RestRoom* b) { return a->timeEslapse > b->timeEslapse; });
+    for (RestRoom* room : ordering) {
+        if (clerk.HaveItem(room->currentActiveOrder)) {
+            wishes.push_back({fmt::format("serve{}:{}", room->id, room->currentActiveOrder),
+                              room->TargetPoint() + Vec2{0, 0.3f}});
+        }
+    }
+    for (RestRoom* room : sight.rooms) {
+        if (room->state == RoomState::Dirt && clerk.HaveItem(room->cleanItemId)) {
+            wishes.push_back({fmt::format("clean{}", room->id), room->TargetPoint() + Vec2{0, 0.3f}});
+        }
+    }
+    // Line stations whose head waits.
+    for (MachineBase* station : sight.stations) {
+        auto* line = dynamic_cast<LineStation*>(station);
+        if (!line || !line->isMachineUnlocked || line->queueCustomers.empty()) continue;
+        if (auto* stall = dynamic_cast<SouvenirStall*>(line); stall && stall->itemLeft <= 0) {
+            const int souvenir = stall->refiller ? stall->refiller->itemId : 0;
+            if (clerk.HaveItem(souvenir)) {
+                wishes.push_back({fmt::format("restock{}", line->id), TapPoint(*line)});
+            } else if (const auto [maker, input] = sight.MakerOf(souvenir); maker && clerk.CanHoldItem()) {
+                wishes.push_back({fmt::format("fetch{}", souvenir), TapPoint(*maker)});
+            }
+            continue;
+        }
+        wishes.push_back({fmt::format("line{}", line->id), TapPoint(*line)});
+    }
+    // What the orders need, and the cleaning kit.
+    for (RestRoom* room : ordering) {
+        const int item = room->currentActiveOrder;
+        if (clerk.HaveItem(item) || !clerk.CanHoldItem()) continue;
+        const auto [maker, input] = sight.MakerOf(item);
+        if (!maker) continue;
+        if (input && !clerk.HaveItem(input)) {
+            if (const auto [first, none] = sight.MakerOf(input); first) {
+                wishes.push_back({fmt::format("make{}", input), TapPoint(*first)});
+            }
+            continue;
+        }
+        if (Sight::HasReady(*maker)) wishes.push_back({fmt::format("make{}", item), TapPoint(*maker)});
+    }
+    for (RestRoom* room : sight.rooms) {
+        if (room->state != RoomState::Dirt || clerk.HaveItem(room->cleanItemId) || !clerk.CanHoldItem()) continue;
+        if (const auto [maker, input] = sight.MakerOf(room->cleanItemId); maker) {
+            wishes.push_back({"fetchKit", TapPoint(*maker)});
+        }
+        break;
+    }
+    // Both hands full of what nobody wants: throw one away, unless the level forbids it.
+    if (!clerk.CanHoldItem() && wishes.empty() && sight.game->currentLevel &&
+        std::ranges::find(sight.game->currentLevel->conditions, 1) == sight.game->currentLevel->conditions.end()) {
+        if (Object* slot = Scenes::Instance().Active().Find("LeftHand")) wishes.push_back({"throw", slot->WorldPosition()});
+    }
+    return wishes;
+}
+
+/// Everything that answers to a tap, for a bot that taps at random.
+std::vector<Target> Anything(const Sight& sight) {
+    std::vector<Target> all;
+    for (MachineBase* station : sight.stations) all.push_back({"station", TapPoint(*station)});
+    for (RestRoom* room : sight.rooms) all.push_back({"room", room->object().WorldPosition()});
+    all.push_back({"checkin", sight.factory->targetPos + Vec2{-0.5f, 0.4f}});
+    all.push_back({"checkout", sight.factory->targetOutPos + Vec2{0.5f, 0.4f}});
+    for (const char* hand : {"LeftHand", "RightHand"}) {
+        if (Object* slot = Scenes::Instance().Active().Find(hand)) all.push_back({"hand", slot->WorldPosition()});
+    }
+    return all;
+}
+
+}  // namespace
+
+BotResult PlayLevel(Driver& driver, const BotStyle& style, double limitSeconds) {
+    BotResult result;
+    RandomSource random(style.seed);
+    std::map<std::string, double> firstSeen;
+    const double start = Time::RealNow();
+    double lastTap = -1000;
+    while (Time::RealNow() - start < limitSeconds) {
+        driver.Step();
+        const Sight sight;
+        if (!sight.Ready()) continue;
+        if (sight.game->waitForSecondChance) {
+            result.outcome = "secondChance";
+            break;
+        }
+        if (sight.game->HasEnded()) {
+            if (driver.IsShown("WinState") || driver.IsShown("LoseState")) {
+                result.outcome = driver.IsShown("WinState") ? "won" : "lost";
+                break;
+            }
+            continue;
+        }
+        const double now = Time::RealNow();
+        const std::vector<Target> wishes = style.random ? Anything(sight) : Wishes(sight);
+        std::map<std::string, double> stillSeen;
+        for (const Target& wish : wishes) stillSeen[wish.cue] = firstSeen.contains(wish.cue) ? firstSeen[wish.cue] : now;
+        firstSeen = std::move(stillSeen);
+        if (now - lastTap < style.secondsBetweenTaps || wishes.empty()) continue;
+        const Target* chosen = nullptr;
+        if (style.random) {
+            chosen = &wishes[std::size_t(random.Int(0, int(wishes.size())))];
+        } else {
+            for (const Target& wish : wishes) {
+                if (now - firstSeen[wish.cue] >= style.reactionSeconds) {
+                    chosen = &wish;
+                    break;
+                }
+            }
+        }
+        if (!chosen) continue;
+        driver.Tap(View::Current().WorldToScreen()(chosen->world));
+        lastTap = now;
+        ++result.taps;
+    }
+    if (result.outcome.empty()) result.outcome = "unfinished";
+    result.virtualSeconds = Time::RealNow() - start;
+    return result;
+}
+
+}  // namespace corvessa

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "lab/driver.h"
+
+namespace corvessa {
+
+/// How a bot plays: how often it may tap, how long a thing must have been on the screen before it reacts to it, and
+/// whether it takes the most useful tap or a random one.
+struct BotStyle {
+    double secondsBetweenTaps = 1.0 / 3;
+    double reactionSeconds = 0.4;
+    /// Taps anything that answers to a tap, at random; for finding what gets stuck.
+    bool random = false;
+    std::uint64_t seed = 1;
+};
+
+/// What became of the level that the bot played.
+struct BotResult {
+    /// "won", "lost", or "secondChance" when the level offered one.
+    std::string outcome;
+    int taps = 0;
+    double virtualSeconds = 0;
+};
+
+/// Plays the open level by taps through the real input path, as a player would: it reacts only to what the screen
+/// shows (orders over rooms, the heads of the lines, dirty rooms, what the clerk holds) and taps things where they are
+/// drawn. Returns when the level has ended or offers a second chance.
+BotResult PlayLevel(Driver& driver, const BotStyle& style = {}, double limitSeconds = 900);
+
+}  // namespace corvessa
