@@ -47,10 +47,10 @@ protected:
             game = root.AddChild("GameController").Add<GameController>();
             auto& foods = root.AddChild("Foods").Add<FoodFactory>();
             auto& products = root.AddChild("Products").Add<ProductFactory>();
-            for (const FoodBaseData& made : {FoodBaseData{1100, {1110}, FoodType::Food}, FoodBaseData{1050, {}},
-                                             FoodBaseData{1010, {}}, FoodBaseData{190, {}},
-                                             FoodBaseData{1200, {1210}, FoodType::Drink},
-                                             FoodBaseData{2420, {1110, 1310}, FoodType::Food}}) {
+            for (const FoodBaseData& made :
+                 {FoodBaseData{1100, {1110}, FoodType::Food}, FoodBaseData{1050, {}}, FoodBaseData{1010, {}},
+                  FoodBaseData{190, {}}, FoodBaseData{1200, {1210}, FoodType::Drink},
+                  FoodBaseData{2420, {1110, 1310}, FoodType::Food}}) {
                 foods.foodTemplates.push_back({made, Plain});
                 products.foodTemplates.push_back({made, Plain});
             }

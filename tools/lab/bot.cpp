@@ -4,7 +4,6 @@
 #include <map>
 #include <optional>
 
-#include "engine/base/random.h"
 #include "engine/graphics/camera.h"
 #include "engine/runtime/scenes.h"
 #include "engine/world/nav_agent.h"
@@ -50,7 +49,8 @@ public:
     bool ClerkIdle() const {
         if (std::ranges::any_of(clerk->commands, [](const auto& step) { return step != nullptr; })) return false;
         if (const auto* agent = clerk->object().Get<NavAgent>(); agent && agent->HasPath()) return false;
-        if (auto* work = dynamic_cast<WorkCommand*>(clerk->activeCommand.get())) return !work->machine || work->machine->isWorkDone;
+        if (auto* work = dynamic_cast<WorkCommand*>(clerk->activeCommand.get()))
+            return !work->machine || work->machine->isWorkDone;
         return true;
     }
 
@@ -69,7 +69,8 @@ public:
                     }
                 }
             }
-            if (auto* drinks = dynamic_cast<WaterMachine*>(station); drinks && drinks->itemId == item) return {drinks, 0};
+            if (auto* drinks = dynamic_cast<WaterMachine*>(station); drinks && drinks->itemId == item)
+                return {drinks, 0};
             if (auto* supply = dynamic_cast<CleanRoom*>(station); supply && supply->itemId == item) return {supply, 0};
             if (auto* pickup = dynamic_cast<TakeAwayMachine*>(station);
                 pickup && pickup->productionMachine && pickup->productionMachine->GetItemId() == item) {
@@ -138,8 +139,8 @@ std::vector<Target> Wishes(const Sight& sight) {
     std::ranges::sort(ordering, [](RestRoom* a, RestRoom* b) { return a->timeEslapse > b->timeEslapse; });
     for (RestRoom* room : ordering) {
         if (clerk.HaveItem(room->currentActiveOrder)) {
-            wishes.push_back({fmt::format("serve{}:{}", room->id, room->currentActiveOrder),
-                              room->TargetPoint() + Vec2{0, 0.3f}});
+            wishes.push_back(
+                {fmt::format("serve{}:{}", room->id, room->currentActiveOrder), room->TargetPoint() + Vec2{0, 0.3f}});
         }
     }
     for (RestRoom* room : sight.rooms) {
@@ -174,7 +175,15 @@ std::vector<Target> Wishes(const Sight& sight) {
             }
             continue;
         }
-        if (Sight::HasReady(*maker)) wishes.push_back({fmt::format("make{}", item), TapPoint(*maker)});
+        if (Sight::HasReady(*maker)) {
+            wishes.push_back({fmt::format("make{}", item), TapPoint(*maker)});
+        } else if (auto* pickup = dynamic_cast<TakeAwayMachine*>(maker); pickup && pickup->productionMachineGO) {
+            // An empty stock is made first, at the station behind the pickup point.
+            if (auto* stock = pickup->productionMachineGO->Get<WaterManualMachine>();
+                stock && stock->CanProcessWork(0)) {
+                wishes.push_back({fmt::format("stock{}", item), TapPoint(*stock)});
+            }
+        }
     }
     for (RestRoom* room : sight.rooms) {
         if (room->state != RoomState::Dirt || clerk.HaveItem(room->cleanItemId) || !clerk.CanHoldItem()) continue;
@@ -186,7 +195,8 @@ std::vector<Target> Wishes(const Sight& sight) {
     // Both hands full of what nobody wants: throw one away, unless the level forbids it.
     if (!clerk.CanHoldItem() && wishes.empty() && sight.game->currentLevel &&
         std::ranges::find(sight.game->currentLevel->conditions, 1) == sight.game->currentLevel->conditions.end()) {
-        if (Object* slot = Scenes::Instance().Active().Find("LeftHand")) wishes.push_back({"throw", slot->WorldPosition()});
+        if (Object* slot = Scenes::Instance().Active().Find("LeftHand"))
+            wishes.push_back({"throw", slot->WorldPosition()});
     }
     return wishes;
 }
@@ -206,50 +216,51 @@ std::vector<Target> Anything(const Sight& sight) {
 
 }  // namespace
 
-BotResult PlayLevel(Driver& driver, const BotStyle& style, double limitSeconds) {
-    BotResult result;
-    RandomSource random(style.seed);
-    std::map<std::string, double> firstSeen;
-    const double start = Time::RealNow();
-    double lastTap = -1000;
-    while (Time::RealNow() - start < limitSeconds) {
-        driver.Step();
-        const Sight sight;
-        if (!sight.Ready()) continue;
-        if (sight.game->waitForSecondChance) {
-            result.outcome = "secondChance";
-            break;
-        }
-        if (sight.game->HasEnded()) {
-            if (driver.IsShown("WinState") || driver.IsShown("LoseState")) {
-                result.outcome = driver.IsShown("WinState") ? "won" : "lost";
+Bot::Bot(BotStyle style) : style_(style), random_(style.seed) {}
+
+std::string Bot::Act(Driver& driver) {
+    const Sight sight;
+    if (!sight.Ready()) return {};
+    if (sight.game->waitForSecondChance) return "secondChance";
+    if (sight.game->HasEnded()) {
+        if (driver.IsShown("WinState")) return "won";
+        if (driver.IsShown("LoseState")) return "lost";
+        return {};
+    }
+    const double now = Time::RealNow();
+    const std::vector<Target> wishes = style_.random ? Anything(sight) : Wishes(sight);
+    std::map<std::string, double> stillSeen;
+    for (const Target& wish : wishes) stillSeen[wish.cue] = firstSeen_.contains(wish.cue) ? firstSeen_[wish.cue] : now;
+    firstSeen_ = std::move(stillSeen);
+    if (now - lastTap_ < style_.secondsBetweenTaps || wishes.empty()) return {};
+    const Target* chosen = nullptr;
+    if (style_.random) {
+        chosen = &wishes[std::size_t(random_.Int(0, int(wishes.size())))];
+    } else {
+        for (const Target& wish : wishes) {
+            if (now - firstSeen_[wish.cue] >= style_.reactionSeconds) {
+                chosen = &wish;
                 break;
             }
-            continue;
         }
-        const double now = Time::RealNow();
-        const std::vector<Target> wishes = style.random ? Anything(sight) : Wishes(sight);
-        std::map<std::string, double> stillSeen;
-        for (const Target& wish : wishes) stillSeen[wish.cue] = firstSeen.contains(wish.cue) ? firstSeen[wish.cue] : now;
-        firstSeen = std::move(stillSeen);
-        if (now - lastTap < style.secondsBetweenTaps || wishes.empty()) continue;
-        const Target* chosen = nullptr;
-        if (style.random) {
-            chosen = &wishes[std::size_t(random.Int(0, int(wishes.size())))];
-        } else {
-            for (const Target& wish : wishes) {
-                if (now - firstSeen[wish.cue] >= style.reactionSeconds) {
-                    chosen = &wish;
-                    break;
-                }
-            }
-        }
-        if (!chosen) continue;
-        driver.Tap(View::Current().WorldToScreen()(chosen->world));
-        lastTap = now;
-        ++result.taps;
+    }
+    if (!chosen) return {};
+    driver.Tap(View::Current().WorldToScreen()(chosen->world));
+    lastTap_ = now;
+    ++taps_;
+    return {};
+}
+
+BotResult PlayLevel(Driver& driver, const BotStyle& style, double limitSeconds) {
+    BotResult result;
+    Bot bot(style);
+    const double start = Time::RealNow();
+    while (result.outcome.empty() && Time::RealNow() - start < limitSeconds) {
+        driver.Step();
+        result.outcome = bot.Act(driver);
     }
     if (result.outcome.empty()) result.outcome = "unfinished";
+    result.taps = bot.taps();
     result.virtualSeconds = Time::RealNow() - start;
     return result;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <string>
 
+#include "engine/base/random.h"
 #include "lab/driver.h"
 
 namespace corvessa {
@@ -22,6 +24,24 @@ struct BotResult {
     std::string outcome;
     int taps = 0;
     double virtualSeconds = 0;
+};
+
+/// A player of the open level, one frame at a time.
+class Bot {
+public:
+    explicit Bot(BotStyle style = {});
+
+    /// Looks at the frame that has just run and taps when it should. Returns the outcome once the level has ended or
+    /// offers a second chance, else an empty text.
+    std::string Act(Driver& driver);
+    int taps() const { return taps_; }
+
+private:
+    BotStyle style_;
+    RandomSource random_;
+    std::map<std::string, double> firstSeen_;
+    double lastTap_ = -1000;
+    int taps_ = 0;
 };
 
 /// Plays the open level by taps through the real input path, as a player would: it reacts only to what the screen

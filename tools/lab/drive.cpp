@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/save/data_controller.h"
-#include "flow/game_controller.h"
 #include "engine/runtime/scenes.h"
 #include "engine/storage/json.h"
 #include "engine/ui/label.h"
+#include "flow/game_controller.h"
 #include "lab/bot.h"
 #include "lab/driver.h"
 #include "lab/screen_nodes.h"

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "lab/bench.h"
 #include "lab/drive.h"
 #include "lab/gallery.h"
 #include "lab/swarm.h"
@@ -54,6 +55,14 @@ Subcommand AddSwarm(CLI::App& command) {
     };
 }
 
+Subcommand AddBench(CLI::App& /*command*/) {
+    return [] {
+        const BenchReport report = RunBench();
+        std::cout << ToJson(report) << '\n';
+        return 0;
+    };
+}
+
 }  // namespace
 }  // namespace corvessa
 
@@ -69,6 +78,7 @@ int main(int argc, char** argv) {
     };
     offer("drive", "Play by commands on standard input, each answered with a line of JSON", AddDrive);
     offer("gallery", "Take a picture of every screen and panel", AddGallery);
+    offer("bench", "Time the busiest level and the lobby, frame by frame", AddBench);
     offer("swarm", "Measure the engine on many moving sprites, in a real window", AddSwarm);
     return RunProgram(program, argc, argv, [&] { return subcommands.at(program.get_subcommands().front())(); });
 }

@@ -294,14 +294,14 @@ void BuildStation(Object& scene, const HotelPlan& plan, const HotelPlan::Station
     Ref<Object> smoke;
     if (data.kind == "producer" || data.kind == "drinks") {
         smoke = stationObject.AddChild("Steam", {0, 1.3f})
-                              .Add<ParticleEmitter>(ParticleStyle{.sprite = FindSprite("level/steam"),
-                                                                  .perSecond = 5,
-                                                                  .seconds = {0.8f, 1.2f},
-                                                                  .speed = {20, 40},
-                                                                  .direction = {80, 100},
-                                                                  .scale = {0.5f, 0.8f},
-                                                                  .growth = 1.8f})
-                              .object();
+                    .Add<ParticleEmitter>(ParticleStyle{.sprite = FindSprite("level/steam"),
+                                                        .perSecond = 5,
+                                                        .seconds = {0.8f, 1.2f},
+                                                        .speed = {20, 40},
+                                                        .direction = {80, 100},
+                                                        .scale = {0.5f, 0.8f},
+                                                        .growth = 1.8f})
+                    .object();
     }
     Shared(*station, data.id, clerkPoint, clerk, markers, stationObject, markerAt);
     stationObject.Add<Selectable>(Rect::Around({0, 0.8f}, {1.7f, 1.9f}));
