@@ -296,4 +296,16 @@ void HandItemSlot::OnClickThrowItem() {
     if (assistant && assistant->handItems.at(std::size_t(itemIndex))) assistant->ThrowItem(itemIndex);
 }
 
+void RightHandSlotTrack::OnFirstFrame() {
+    if (!target) {
+        for (HandItemSlot* slot : Scenes::Instance().Active().GetAllInChildren<HandItemSlot>()) {
+            if (slot->object().name == targetName) {
+                target = slot->object();
+                break;
+            }
+        }
+    }
+    if (target) object().SetWorldPosition(target->WorldPosition());
+}
+
 }  // namespace corvessa

@@ -99,4 +99,14 @@ public:
     void OnDestroy() override;
 };
 
+/// Pins a screen element to one of the hand slots, where it stands when the element starts.
+class RightHandSlotTrack : public Component {
+public:
+    Ref<Object> target;
+    /// The name of the hand slot to follow when `target` is unset.
+    std::string targetName;
+
+    void OnFirstFrame() override;
+};
+
 }  // namespace corvessa

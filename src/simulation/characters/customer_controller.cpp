@@ -239,11 +239,11 @@ void CustomerController::SpawnEffect(const Template& effect, Vec2 at, float seco
 
 void CustomerController::SpawnCoinEffect(int amount) {
     SpawnEffect(coinEffectTemplate, object().WorldPosition());
-    Start(CoinNumber(amount));
+    Start(SpawnCoinNumber(amount));
     Start(SpawnTargetProp(0));
 }
 
-Routine CustomerController::CoinNumber(int amount) {
+Routine CustomerController::SpawnCoinNumber(int amount) {
     Announce(YarroMessageType::OnProgressingMission, {1, amount});
     Play(coinGainClip);
     if (!coinTextObj || !coinTextObj->object().parent()) co_return;

@@ -109,7 +109,7 @@ public:
 
 private:
     Routine WaitRoutine();
-    Routine CoinNumber(int amount);
+    Routine SpawnCoinNumber(int amount);
     void SpawnEffect(const Template& effect, Vec2 at, float seconds = 2);
     void ApplyCoinBoostLook();
     void FaceRight(bool right);

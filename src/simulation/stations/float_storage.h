@@ -8,6 +8,8 @@ namespace corvessa {
 /// walks with it to the station's own exit point.
 class FloatStorage : public TwoSidedLineStation {
 public:
+    /// The tap: a guarded walk there and a work step that serves the head of the line.
+    void OnSelectPostMachine() { LineStation::OnSelected(); }
     /// Where a served guest walks before it leaves the scene.
     Ref<Object> disposePos;
 
@@ -17,6 +19,7 @@ public:
     }
 
 protected:
+    void OnSelected() override { OnSelectPostMachine(); }
     void Serve() override;
 };
 

@@ -8,6 +8,8 @@ namespace corvessa {
 /// the guest pays the garden's product and goes on to its room, served or not.
 class FlowerGarden : public LineStation, public IPreOrderMachine {
 public:
+    /// The tap: a guarded walk there and a work step that serves the head of the line.
+    void OnSelectPreMachine() { LineStation::OnSelected(); }
     FlowerGarden() {
         itemId = 3600;
         offSet = {0.5f, 0};
@@ -18,6 +20,7 @@ public:
     void RemoveCustomerFromQueue(CustomerController& guest) override;
 
 protected:
+    void OnSelected() override { OnSelectPreMachine(); }
     Vec2 FirstWalkTarget(int n) override;
     bool HeadReady(const CustomerController& head) const override;
     void TurnHead(CustomerController& head) override { TurnSkeleton(head, false); }

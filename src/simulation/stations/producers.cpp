@@ -64,7 +64,7 @@ void ProducerMachine::Handle(const Message& message) {
     }
 }
 
-void ProducerMachine::OnSelected() {
+void ProducerMachine::OnSelectKebab() {
     if (!TapAllowed()) return;
     const Ref<ProducerMachine> self = this;
     QueueGuardedWork([self](int item) { return self && self->CanCharacterHoldItem(item); });

@@ -22,6 +22,8 @@ public:
     void CompleteWork() override;
     /// The precheck of the clerk's walk and of the work; `id` is ignored.
     virtual bool CanCharacterHoldItem(int id) = 0;
+    /// The tap: a guarded walk there and a work step.
+    void OnSelectKebab();
 
     void OnEnable() override;
     void OnFirstFrame() override;
@@ -36,7 +38,7 @@ protected:
     virtual float FinishTime() const { return 0; }
     /// Takes what the clerk brought, and hands over what it made.
     virtual void HandOver() = 0;
-    void OnSelected() override;
+    void OnSelected() override { OnSelectKebab(); }
 
 private:
     void SetUp();
@@ -77,8 +79,10 @@ public:
     int conditionItemId = 0;
 
     bool CanCharacterHoldItem(int id) override;
+    void OnSelectTopping() { OnSelectKebab(); }
 
 protected:
+    void OnSelected() override { OnSelectTopping(); }
     float FinishTime() const override { return 0.1f; }
     void HandOver() override;
 };

@@ -89,7 +89,7 @@ void SouvenirStall::Refill() {
     for (Object* piece : items->Children()) piece->SetActive(true);
 }
 
-void SouvenirStall::OnSelected() {
+void SouvenirStall::OnSelectAfterOrderMachine() {
     if (TapAllowed() && !queueCustomers.empty()) {
         const Ref<SouvenirStall> self = this;
         QueueGuardedWork([self](int item) { return self && self->CanProcessWork(item); });

@@ -45,7 +45,11 @@ protected:
     /// Sells to the earliest assigned guest, stock or not.
     void Serve() override;
     void SetUpStation(const MachineData& data) override;
-    void OnSelected() override;
+    void OnSelected() override { OnSelectAfterOrderMachine(); }
+
+public:
+    /// Serves the line when somebody stands in it, and sends the clerk on the refill trip.
+    void OnSelectAfterOrderMachine();
 };
 
 /// The stall's refill point: the clerk brings the souvenir here and the stall is full again, at once.

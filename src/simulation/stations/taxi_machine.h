@@ -34,6 +34,8 @@ private:
 /// leaves in a taxi that the station sends for it.
 class TaxiMachine : public TwoSidedLineStation {
 public:
+    /// The tap: a guarded walk there and a work step that serves the head of the line.
+    void OnSelectPostMachine() { LineStation::OnSelected(); }
     /// Builds a taxi; its top carries a `Taxi`.
     Template taxiTemplate;
     /// The stop, where each taxi is created and where it drives off to.
@@ -45,6 +47,7 @@ public:
     }
 
 protected:
+    void OnSelected() override { OnSelectPostMachine(); }
     void Serve() override;
 };
 

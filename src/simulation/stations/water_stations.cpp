@@ -119,7 +119,7 @@ bool WaterMachine::CanCharacterHoldItem(int /*id*/) const {
     return character && character->CanHoldItem();
 }
 
-void WaterMachine::OnSelected() {
+void WaterMachine::OnMachineSelect() {
     if (!TapAllowed()) return;
     const Ref<WaterMachine> self = this;
     QueueGuardedWork([self](int item) { return self && self->CanCharacterHoldItem(item); });
@@ -191,7 +191,7 @@ bool WaterManualMachine::CanProcessWork(int /*id*/) const {
     return int(activeFoods.size()) < maxFood;
 }
 
-void WaterManualMachine::OnSelected() {
+void WaterManualMachine::OnSelectMachine() {
     if (!TapAllowed()) return;
     const Ref<WaterManualMachine> self = this;
     QueueGuardedWork([self](int item) { return self && self->CanProcessWork(item); });

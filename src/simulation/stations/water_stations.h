@@ -41,13 +41,14 @@ public:
     void Work() override;
     void CompleteWork() override;
     bool CanCharacterHoldItem(int id) const;
+    void OnMachineSelect();
 
     void OnEnable() override;
     void OnDestroy() override;
     void OnUpdate() override;
 
 protected:
-    void OnSelected() override;
+    void OnSelected() override { OnMachineSelect(); }
 
 private:
     Routine ProcessWork();
@@ -62,6 +63,7 @@ public:
     void Work() override;
     void CompleteWork() override;
     bool CanProcessWork(int id) const;
+    void OnSelectMachine();
 
     bool HasFood() const override { return !activeFoods.empty(); }
     int GetItemId() const override { return itemId; }
@@ -71,7 +73,7 @@ public:
     void OnDisable() override;
 
 protected:
-    void OnSelected() override;
+    void OnSelected() override { OnSelectMachine(); }
 
 private:
     Routine ProcessWork();

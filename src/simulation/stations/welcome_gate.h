@@ -22,6 +22,8 @@ public:
     WelcomeGate() { offSet = {-0.5f, 0}; }
 
     void TakeCustomer(Object& customer) override;
+    /// The tap: the clerk walks to the gate and opens it.
+    void OnSelectPreMachine() { LineStation::OnSelected(); }
     /// Lets the head through: pays and, after real-time delays, hands it to the check-in line.
     Async CompleteTakingCustomer(Ref<CustomerController> customer);
     bool IsOpen() const { return timeLeft > 0; }
@@ -29,6 +31,7 @@ public:
     void OnUpdate() override;
 
 protected:
+    void OnSelected() override { OnSelectPreMachine(); }
     bool KeepsOtherCallbacks() const override { return true; }
     void AfterJoin(CustomerController& guest) override;
     bool HeadReady(const CustomerController& head) const override;
