@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "lab/bench.h"
+#include "lab/campaign.h"
 #include "lab/drive.h"
 #include "lab/gallery.h"
 #include "lab/swarm.h"
@@ -55,6 +56,18 @@ Subcommand AddSwarm(CLI::App& command) {
     };
 }
 
+Subcommand AddCampaign(CLI::App& command) {
+    const auto options = std::make_shared<CampaignOptions>();
+    command.add_option("--hotel", options->hotel, "Which hotel's levels")->check(CLI::Range(1, 6));
+    command.add_option("--seed", options->seed, "The same seed gives the same run");
+    return [options] {
+        const CampaignReport report =
+            RunCampaign(*options, [](const CampaignRow& row) { std::cout << ToJson(row) << '\n' << std::flush; });
+        std::cout << ToJson(report) << '\n';
+        return 0;
+    };
+}
+
 Subcommand AddBench(CLI::App& /*command*/) {
     return [] {
         const BenchReport report = RunBench();
@@ -78,6 +91,7 @@ int main(int argc, char** argv) {
     };
     offer("drive", "Play by commands on standard input, each answered with a line of JSON", AddDrive);
     offer("gallery", "Take a picture of every screen and panel", AddGallery);
+    offer("campaign", "Let the bot play a hotel's levels one after another", AddCampaign);
     offer("bench", "Time the busiest level and the lobby, frame by frame", AddBench);
     offer("swarm", "Measure the engine on many moving sprites, in a real window", AddSwarm);
     return RunProgram(program, argc, argv, [&] { return subcommands.at(program.get_subcommands().front())(); });

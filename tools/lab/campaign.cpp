@@ -1,0 +1,65 @@
+#include "lab/campaign.h"
+
+#include <chrono>
+
+#include "core/config/hotel_data_controller.h"
+#include "core/config/level_data_controller.h"
+#include "core/scenes/scene_controller.h"
+#include "flow/game_controller.h"
+#include "lab/bot.h"
+#include "lab/driver.h"
+#include "lab/temporary_folder.h"
+#include "scenes/game.h"
+
+namespace corvessa {
+
+CampaignReport RunCampaign(const CampaignOptions& options, const std::function<void(const CampaignRow&)>& row) {
+    TemporaryFolder folder;
+    DriverOptions run;
+    run.dataFolder = folder.path();
+    run.seed = options.seed;
+    run.start = StartGame;
+    Driver driver(run);
+    driver.Until("Splash");
+    CampaignReport report;
+    const auto levels = LevelDataController::Instance();
+    const HotelData* hotel = HotelDataController::Instance()->GetHotelDataById(options.hotel);
+    if (!hotel) throw DriverError(fmt::format("there is no hotel {}", options.hotel));
+    const auto began = std::chrono::steady_clock::now();
+    double played = 0;
+    for (int id = 1; id <= levels->GetTotalHotelLevels(options.hotel); ++id) {
+        const LevelData* level = levels->GetLevelData(options.hotel, id);
+        levels->currentLevel = level;
+        levels->boosts.clear();
+        SceneController::Instance()->LoadScene(hotel->sceneName + level->suffix, false);
+        driver.Until("TargetState");
+        driver.Tap("Start");
+        BotResult result = PlayLevel(driver);
+        // Offered to play on, the bot declines.
+        while (result.outcome == "secondChance") {
+            driver.Tap("Close");
+            const BotResult rest = PlayLevel(driver);
+            result.outcome = rest.outcome;
+            result.taps += rest.taps;
+            result.virtualSeconds += rest.virtualSeconds;
+        }
+        const auto game = GameController::Find();
+        CampaignRow line{.level = id, .outcome = result.outcome, .objective = level->objective, .taps = result.taps,
+                         .seconds = result.virtualSeconds};
+        if (game) {
+            line.gain = game->GetObjectiveGain();
+            line.coins = game->coinGain;
+            line.guestOut = game->guestOut;
+            line.throwCount = game->throwCount;
+            line.noServeCount = game->noServeCount;
+        }
+        played += result.virtualSeconds;
+        ++report.levels;
+        if (result.outcome == "won") ++report.won;
+        row(line);
+    }
+    report.speed = played / std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    return report;
+}
+
+}  // namespace corvessa

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/storage/json.h"
+
+namespace corvessa {
+
+struct CampaignOptions {
+    int hotel = 1;
+    std::uint64_t seed = 1;
+};
+
+/// One level as the bot played it.
+struct CampaignRow {
+    int level = 0;
+    std::string outcome;
+    int objective = 0, gain = 0, coins = 0, taps = 0;
+    /// The level's counters of broken conditions.
+    int guestOut = 0, throwCount = 0, noServeCount = 0;
+    double seconds = 0;
+    JSON_FIELDS(level, outcome, objective, gain, coins, taps, guestOut, throwCount, noServeCount, seconds)
+};
+
+struct CampaignReport {
+    int levels = 0, won = 0;
+    /// Virtual seconds played in a second.
+    double speed = 0;
+    JSON_FIELDS(levels, won, speed)
+};
+
+/// From a fresh save, the bot plays a hotel's levels one after another; `row` hears of each.
+CampaignReport RunCampaign(const CampaignOptions& options, const std::function<void(const CampaignRow&)>& row);
+
+}  // namespace corvessa
