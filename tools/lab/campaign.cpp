@@ -44,7 +44,10 @@ CampaignReport RunCampaign(const CampaignOptions& options, const std::function<v
             result.virtualSeconds += rest.virtualSeconds;
         }
         const auto game = GameController::Find();
-        CampaignRow line{.level = id, .outcome = result.outcome, .objective = level->objective, .taps = result.taps,
+        CampaignRow line{.level = id,
+                         .outcome = result.outcome,
+                         .objective = level->objective,
+                         .taps = result.taps,
                          .seconds = result.virtualSeconds};
         if (game) {
             line.gain = game->GetObjectiveGain();

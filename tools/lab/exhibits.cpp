@@ -1,5 +1,7 @@
 #include "core/config/level_data_controller.h"
 #include "core/save/data_controller.h"
+#include "core/scenes/scene_controller.h"
+#include "lab/bot.h"
 #include "lab/gallery.h"
 #include "widgets/currency/currency_state.h"
 
@@ -8,11 +10,38 @@ namespace {
 
 using Stage = std::function<void(Driver&)>;
 
+/// The courtyard stands in for the lobby.
 void EnterCourtyard(Driver& driver) {
     driver.Until("Splash");
-    driver.Tap("Play");
-    driver.Until("Hotel_1_1");
+    SceneController::Instance()->LoadScene(SceneName::MENU, false);
+    driver.Until(SceneName::MENU);
     driver.Wait(1.5);
+}
+
+/// A level of the first hotel, after the bot has played it for some seconds.
+Stage Level(int id, double seconds, bool start = true) {
+    return [=](Driver& driver) {
+        driver.Until("Splash");
+        const auto levels = LevelDataController::Instance();
+        levels->currentLevel = levels->GetLevelData(1, id);
+        SceneController::Instance()->LoadScene(id == 1 ? SceneName::FIRST_LEVEL : "Hotel_1", false);
+        driver.Until("TargetState");
+        driver.Wait(0.6);
+        if (!start) return;
+        driver.Tap("Start");
+        Bot bot;
+        for (double left = seconds; left > 0; left -= Driver::FRAME_SECONDS) {
+            driver.Step();
+            bot.Act(driver);
+        }
+    };
+}
+
+/// A level played to its end.
+void LevelWon(Driver& driver) {
+    Level(1, 0)(driver);
+    PlayLevel(driver);
+    driver.Wait(0.6);
 }
 
 /// The courtyard, some seconds after the last of a number of taps on one thing.
@@ -63,6 +92,10 @@ std::vector<Exhibit> Exhibits() {
         {"flight-unlimited", AfterTapping("Fountain", 0.6, 5)},
         {"bar-refilling", BarWith(2480, 0)},
         {"bar-unlimited", BarWith(2147483647, 7200)},
+        {"hotel-1-goal", Level(1, 0, false)},
+        {"hotel-1-start", Level(6, 12)},
+        {"hotel-1-busy", Level(17, 40)},
+        {"hotel-1-won", LevelWon},
     };
 }
 

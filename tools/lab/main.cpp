@@ -62,7 +62,8 @@ Subcommand AddCampaign(CLI::App& command) {
     command.add_option("--seed", options->seed, "The same seed gives the same run");
     return [options] {
         const CampaignReport report =
-            RunCampaign(*options, [](const CampaignRow& row) { std::cout << ToJson(row) << '\n' << std::flush; });
+            RunCampaign(*options, [](const CampaignRow& row) { std::cout << ToJson(row) << '\n'
+                                                                         << std::flush; });
         std::cout << ToJson(report) << '\n';
         return 0;
     };

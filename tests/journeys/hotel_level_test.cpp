@@ -1,0 +1,73 @@
+#include "core/config/level_data_controller.h"
+#include "core/save/data_controller.h"
+#include "core/scenes/scene_controller.h"
+#include "flow/game_controller.h"
+#include "lab/bot.h"
+#include "scenes/game.h"
+#include "simulation/characters/customer_controller.h"
+#include "simulation/customers/customer_factory.h"
+#include "support/runtime_test.h"
+
+namespace corvessa {
+namespace {
+
+/// The game from its title screen, with a level of the first hotel played by taps.
+class HotelLevel : public RuntimeTest {
+protected:
+    void SetUp() override {
+        driver.options().start = StartGame;
+        driver.Restart();
+        driver.Until("Splash");
+    }
+
+    void Open(int id, std::vector<BoostType> boosts = {}) {
+        const auto levels = LevelDataController::Instance();
+        levels->currentLevel = levels->GetLevelData(1, id);
+        levels->boosts = std::move(boosts);
+        SceneController::Instance()->LoadScene(id == 1 ? SceneName::FIRST_LEVEL : "Hotel_1", false);
+        driver.Until("TargetState");
+        driver.Tap("Start");
+    }
+
+    /// Plays on until the level is over, declining every second chance.
+    std::string PlayOut(const BotStyle& style) {
+        BotResult result = PlayLevel(driver, style);
+        while (result.outcome == "secondChance") {
+            driver.Tap("Close");
+            result = PlayLevel(driver, style);
+        }
+        return result.outcome;
+    }
+
+    static int GuestsInScene() {
+        return int(Scenes::Instance().Active().GetAllInChildren<CustomerController>().size());
+    }
+};
+
+TEST_F(HotelLevel, TheFirstLevelIsWonByTapsFromTheTitleScreen) {
+    driver.Tap("Play");
+    driver.Until("TargetState");
+    driver.Tap("Start");
+    EXPECT_EQ(PlayOut({}), "won");
+    EXPECT_TRUE(DataController::Instance()->GetLevelById(1, 1)->Passed());
+    driver.Tap("Continue");
+    driver.Until(SceneName::MENU);
+}
+
+TEST_F(HotelLevel, UnderRandomTapsWithBoostsEveryGuestLeavesInTheEnd) {
+    for (const std::uint64_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        Open(13, {BoostType::MoveSpeed, BoostType::WorkSpeed, BoostType::DoubleCoin});
+        const std::string outcome =
+            PlayOut({.secondsBetweenTaps = 0.2, .reactionSeconds = 0, .random = true, .seed = seed});
+        EXPECT_TRUE(outcome == "won" || outcome == "lost") << outcome;
+        const auto factory = CustomerFactory::Find();
+        ASSERT_TRUE(factory);
+        // Those still inside walk out after the end.
+        EXPECT_TRUE(driver.RunUntil([] { return GuestsInScene() == 0; }, 40)) << GuestsInScene() << " guests stuck";
+        EXPECT_EQ(factory->totalCompletedCustomer, factory->totalSpawnedCustomer);
+    }
+}
+
+}  // namespace
+}  // namespace corvessa
