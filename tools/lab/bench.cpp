@@ -13,6 +13,7 @@
 #include "flow/game_controller.h"
 #include "lab/bot.h"
 #include "lab/driver.h"
+#include "lab/showcase.h"
 #include "lab/temporary_folder.h"
 #include "scenes/game.h"
 #include "simulation/customers/customer_factory.h"
@@ -32,19 +33,6 @@ double P99(std::vector<double> samples) {
     if (samples.empty()) return 0;
     std::ranges::sort(samples);
     return samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
-}
-
-/// The busiest level of the first hotel: a dozen guests, each ordering twice, arriving close together.
-LevelData BusiestLevel() {
-    const LevelData* last = LevelDataController::Instance()->GetLevelData(1, 30);
-    LevelData level = last ? *last : LevelData{.chapter = 1, .id = 30};
-    level.limitTime = 600;
-    level.customers.resize(12, level.customers.empty() ? CustomerData{} : level.customers.front());
-    for (auto& guest : level.customers) {
-        guest.appearDelay = 3;
-        guest.totalOrder = 2;
-    }
-    return level;
 }
 
 struct Frames {
@@ -72,13 +60,15 @@ void Measure(Driver& driver, Frames& into, int frames, const std::function<void(
 
 BenchReport RunBench() {
     TemporaryFolder folder;
-    LevelData busiest;
+    const ShowcaseAssets showcase;
     DriverOptions options;
     options.dataFolder = folder.path();
     options.start = StartGame;
+    showcase.UseIn(options);
     Driver driver(options);
     BenchReport report;
     driver.Until("Splash");
+    ShowcaseAssets::DefineScenes();
 
     // The lobby first, with nothing going on.
     SceneController::Instance()->LoadScene(std::string(SceneName::MENU), false);
@@ -88,10 +78,10 @@ BenchReport RunBench() {
     report.lobbyLogicP99Ms = P99(lobby.logic);
     report.lobbyFrameP99Ms = P99(lobby.frame);
 
-    // The busiest level, with the bot at work: frames measured one at a time, the bot deciding in between.
-    busiest = BusiestLevel();
-    LevelDataController::Instance()->currentLevel = &busiest;
-    SceneController::Instance()->LoadScene("Hotel_1", false);
+    // The busiest level, a dozen guests at every kind of station, with the bot at work: frames measured one at a
+    // time, the bot deciding in between.
+    LevelDataController::Instance()->currentLevel = LevelDataController::Instance()->GetLevelData(9, 1);
+    SceneController::Instance()->LoadScene("Showcase", false);
     driver.Until("TargetState");
     driver.Tap("Start");
     driver.Wait(20);

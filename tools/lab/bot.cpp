@@ -248,6 +248,7 @@ std::string Bot::Act(Driver& driver) {
     driver.Tap(View::Current().WorldToScreen()(chosen->world));
     lastTap_ = now;
     ++taps_;
+    ++tapsByCue_[chosen->cue];
     return {};
 }
 
@@ -261,6 +262,7 @@ BotResult PlayLevel(Driver& driver, const BotStyle& style, double limitSeconds) 
     }
     if (result.outcome.empty()) result.outcome = "unfinished";
     result.taps = bot.taps();
+    result.tapsByCue = bot.tapsByCue();
     result.virtualSeconds = Time::RealNow() - start;
     return result;
 }

@@ -23,6 +23,8 @@ struct BotResult {
     /// "won", "lost", or "secondChance" when the level offered one.
     std::string outcome;
     int taps = 0;
+    /// By what was tapped: "checkin", "serve1010:1100", "line9900", ...
+    std::map<std::string, int> tapsByCue;
     double virtualSeconds = 0;
 };
 
@@ -35,6 +37,7 @@ public:
     /// offers a second chance, else an empty text.
     std::string Act(Driver& driver);
     int taps() const { return taps_; }
+    const std::map<std::string, int>& tapsByCue() const { return tapsByCue_; }
 
 private:
     BotStyle style_;
@@ -42,6 +45,7 @@ private:
     std::map<std::string, double> firstSeen_;
     double lastTap_ = -1000;
     int taps_ = 0;
+    std::map<std::string, int> tapsByCue_;
 };
 
 /// Plays the open level by taps through the real input path, as a player would: it reacts only to what the screen

@@ -17,10 +17,15 @@
 #include "simulation/characters/assistant_character.h"
 #include "simulation/characters/customer_controller.h"
 #include "simulation/hotel_rules.h"
+#include "simulation/stations/float_storage.h"
+#include "simulation/stations/flower_garden.h"
 #include "simulation/stations/producers.h"
 #include "simulation/stations/rest_room.h"
+#include "simulation/stations/souvenir_stall.h"
 #include "simulation/stations/supply_stations.h"
+#include "simulation/stations/taxi_machine.h"
 #include "simulation/stations/water_stations.h"
+#include "simulation/stations/welcome_gate.h"
 #include "widgets/kit.h"
 #include "widgets/theme.h"
 
@@ -32,12 +37,6 @@ constexpr float HEAD_TOP = 1.5f;
 
 std::string Art(const HotelPlan& plan, std::string_view sprite) {
     return fmt::format("{}/{}", plan.art, sprite);
-}
-
-/// A station's or a room's two looks: the first child while it is locked, the second once it is open.
-void Looks(Object& station, const std::string& locked, const std::string& unlocked) {
-    Decal(station, "Locked", locked);
-    Decal(station, "Unlocked", unlocked);
 }
 
 void Shared(MachineBase& station, int id, Object& clerkPoint, AssistantCharacter& clerk, Markers& markers,
@@ -102,8 +101,8 @@ Template Markers::Bubble(std::string_view sprite) const {
 }
 
 Template Markers::Item(int id, bool asProduct) const {
-    return [id, asProduct](Object& parent) -> Object& {
-        Object& item = Decal(parent, fmt::format("Item{}", id), fmt::format("items/item_{}", id));
+    return [id, asProduct, picture = plan_.PictureOf(id)](Object& parent) -> Object& {
+        Object& item = Decal(parent, fmt::format("Item{}", id), picture);
         if (asProduct) item.Add<SortingGroup>(theme::MARKERS + 1, false);
         return item;
     };
@@ -234,36 +233,94 @@ void BuildRoom(Object& scene, const HotelPlan& plan, const HotelPlan::Room& data
     roomObject.Add<Selectable>(Rect::Around({0, -0.2f}, {4.1f, 2.5f}));
 }
 
+namespace {
+
+/// The look of a station: its locked look first, then its unlocked one with an animated rig or a picture of its level.
+Ref<SkinnedAnimatorController> Look(Object& stationObject, const HotelPlan::Station& data) {
+    if (data.rig.empty() && data.sprite.empty()) {
+        // A look that does not change.
+        Decal(stationObject, "Look", data.locked);
+        return {};
+    }
+    Decal(stationObject, "Locked", data.locked);
+    Object& unlocked = stationObject.AddChild("Unlocked");
+    if (!data.rig.empty()) {
+        Rig& rig = AddRig(unlocked.AddChild("Look"), data.rig);
+        return unlocked.Add<SkinnedAnimatorController>(rig);
+    }
+    const int level = std::clamp(rules::ItemLevel(data.id), 1, 4);
+    unlocked.Add<SpriteRenderer>(FindSprite(fmt::format("{}_{}", data.sprite, level)));
+    return {};
+}
+
+Object& Steam(Object& parent) {
+    Object& steam = parent.AddChild("Steam", {0, 1.3f});
+    steam.Add<ParticleEmitter>(ParticleStyle{.sprite = FindSprite("level/steam"),
+                                             .perSecond = 5,
+                                             .seconds = {0.8f, 1.2f},
+                                             .speed = {20, 40},
+                                             .direction = {80, 100},
+                                             .scale = {0.5f, 0.8f},
+                                             .growth = 1.8f});
+    steam.SetActive(false);
+    return steam;
+}
+
+/// One layout of `slots` item places for each level of a stock station, side by side on its top.
+void Layouts(StockMachine& station, int slots) {
+    for (int layout = 1; layout <= 4; ++layout) {
+        Object& places = station.object().AddChild(fmt::format("Layout{}", layout), {0, 0.55f});
+        for (int slot = 0; slot < slots; ++slot) {
+            places.AddChild(fmt::format("Slot{}", slot), {(float(slot) - float(slots - 1) / 2) * 0.45f, 0});
+        }
+        station.spawnsPos.emplace_back(places);
+    }
+}
+
+Object& Point(Object& scene, std::string name, const std::vector<float>& xy) {
+    return scene.AddChild(std::move(name), PointOf(xy));
+}
+
+Template TaxiTemplate(float speed) {
+    return [speed](Object& parent) -> Object& {
+        Object& car = Standing(parent, "Taxi", {});
+        Rig& rig = AddRig(car.AddChild("Body"), "taxi");
+        auto& taxi = car.Add<corvessa::Taxi>();
+        taxi.speed = speed;
+        taxi.animator = rig;
+        return car;
+    };
+}
+
+}  // namespace
+
 void BuildStation(Object& scene, const HotelPlan& plan, const HotelPlan::Station& data, AssistantCharacter& clerk,
                   Markers& markers) {
     const Vec2 at = PointOf(data.at);
     Object& stationObject = Standing(scene, fmt::format("Station{}", data.id), at);
-    Object& clerkPoint = scene.AddChild(fmt::format("Station{}Target", data.id), at + Vec2{0, -0.55f});
-    const int level = rules::ItemLevel(data.id);
-    const bool animated = data.kind != "supply";
-    if (animated) {
-        Decal(stationObject, "Locked",
-              Art(plan, fmt::format("{}_locked", data.look == "coffee_machine"  ? "coffee"
-                                                 : data.look == "cream_counter" ? "cream"
-                                                                                : data.look)));
-        stationObject.AddChild("Unlocked");
-    } else {
-        Looks(stationObject, Art(plan, fmt::format("{}_locked", data.look)),
-              Art(plan, fmt::format("{}_{}", data.look, std::clamp(level, 1, 4))));
-    }
-    Ref<SkinnedAnimatorController> look;
-    if (animated) {
-        Object& unlocked = stationObject.Child(1);
-        Rig& rig = AddRig(unlocked.AddChild("Look"), data.look);
-        look = unlocked.Add<SkinnedAnimatorController>(rig);
-    }
-    const Vec2 markerAt{0, 2.2f};
+    Object& clerkPoint = scene.AddChild(fmt::format("Station{}Target", data.id),
+                                        data.target.empty() ? at + Vec2{0, -0.55f} : PointOf(data.target));
+    const Ref<SkinnedAnimatorController> look = Look(stationObject, data);
     MachineBase* station = nullptr;
+    const auto line = [&](LineStation& made) {
+        made.itemId = data.item;
+        made.receiptTableId = plan.reception.id;
+        made.queueTarget = Point(scene, fmt::format("Station{}Queue", data.id), data.queue);
+        station = &made;
+    };
     if (data.kind == "producer") {
         auto& oven = stationObject.Add<KebabMachine>();
         oven.itemId = data.item;
         oven.animationController = look;
+        oven.smoke = Steam(stationObject);
         station = &oven;
+    } else if (data.kind == "converter") {
+        auto& converter = stationObject.Add<CheeseMachine>();
+        converter.itemId = data.outputs;
+        converter.conditionItemId = data.inputs;
+        converter.animationController = look;
+        converter.smoke = Steam(stationObject);
+        station = &converter;
     } else if (data.kind == "topping") {
         auto& topping = stationObject.Add<ToppingMachine>();
         topping.itemId = data.item;
@@ -273,12 +330,8 @@ void BuildStation(Object& scene, const HotelPlan& plan, const HotelPlan::Station
         auto& drinks = stationObject.Add<WaterMachine>();
         drinks.itemId = data.item;
         drinks.animationController = look;
-        for (int layout = 1; layout <= 4; ++layout) {
-            Object& slots = stationObject.AddChild(fmt::format("Layout{}", layout), {0, 0.55f});
-            for (int slot = 0; slot < 3; ++slot)
-                slots.AddChild(fmt::format("Slot{}", slot), {(float(slot) - 1) * 0.45f, 0});
-            drinks.spawnsPos.emplace_back(slots);
-        }
+        drinks.smoke = Steam(stationObject);
+        Layouts(drinks, 3);
         drinks.tick = stationObject.AddChild("Tick", {0, 1.6f})
                           .Add<ParticleEmitter>(ParticleStyle{.sprite = FindSprite("level/sparkle"),
                                                               .seconds = {0.4f, 0.6f},
@@ -286,24 +339,76 @@ void BuildStation(Object& scene, const HotelPlan& plan, const HotelPlan::Station
                                                               .scale = {0.5f, 0.8f},
                                                               .colors = {theme::GOLD}});
         station = &drinks;
+    } else if (data.kind == "manual") {
+        auto& manual = stationObject.Add<WaterManualMachine>();
+        manual.itemId = data.item;
+        manual.smoke = Steam(stationObject);
+        Layouts(manual, 3);
+        station = &manual;
+    } else if (data.kind == "pickup") {
+        auto& pickup = stationObject.Add<TakeAwayMachine>();
+        pickup.productionMachineGO = scene.Find(fmt::format("Station{}", data.producer));
+        station = &pickup;
+    } else if (data.kind == "event") {
+        // The event station takes the clerk back to the desk, where it greets.
+        auto& event = stationObject.Add<VirtualMachine>();
+        const Ref<AssistantCharacter> who = clerk;
+        event.workEvent.Add(event, [who] {
+            if (who) who->PlayAnimation(AssistantCharacter::GREET, false);
+        });
+        station = &event;
+    } else if (data.kind == "gate") {
+        auto& gate = stationObject.Add<WelcomeGate>();
+        line(gate);
+        gate.gate = look;
+        gate.clock = markers.Clock(stationObject, "GateClock", {-0.6f, 2.2f});
+    } else if (data.kind == "garden") {
+        line(stationObject.Add<FlowerGarden>());
+    } else if (data.kind == "stall") {
+        auto& stall = stationObject.Add<SouvenirStall>();
+        line(stall);
+        Object& pieces = stationObject.AddChild("Pieces", {0, 62 / PIXELS_PER_UNIT});
+        for (int piece = 0; piece < 6; ++piece) {
+            Decal(pieces, fmt::format("Piece{}", piece), "stations/stall_piece",
+                  {(-52.5f + 21.f * float(piece)) / PIXELS_PER_UNIT, 0});
+        }
+        stall.items = pieces;
+        Object& refillObject = Standing(scene, fmt::format("Station{}Refill", data.id), PointOf(data.refill));
+        refillObject.Add<SpriteRenderer>(FindSprite("stations/refill_point"));
+        auto& refill = refillObject.Add<SouvenirRefillMachine>();
+        refill.id = data.id;
+        refill.itemId = data.refillItem;
+        refill.refillMachine = stationObject;
+        refill.character = clerk;
+        refill.target =
+            scene.AddChild(fmt::format("Station{}RefillTarget", data.id), PointOf(data.refill) + Vec2{0, -0.5f});
+        refill.indexTag = markers.Tag(refillObject, {0.45f, 1.5f});
+        stall.refiller = refill;
+    } else if (data.kind == "floats" || data.kind == "taxi") {
+        TwoSidedLineStation* exit = nullptr;
+        if (data.kind == "floats") {
+            auto& floats = stationObject.Add<FloatStorage>();
+            floats.disposePos = Point(scene, fmt::format("Station{}Exit", data.id), data.exit);
+            exit = &floats;
+        } else {
+            auto& taxis = stationObject.Add<TaxiMachine>();
+            taxis.taxiTemplate = TaxiTemplate(6);
+            taxis.taxiWaitPos = Point(scene, fmt::format("Station{}Stop", data.id), data.stop);
+            Decal(*taxis.taxiWaitPos, "Mark", "stations/taxi_stop").Add<SortingGroup>(theme::GROUND + 1);
+            taxis.spawnPoint = Point(scene, fmt::format("Station{}From", data.id), data.from);
+            taxis.finalPoint = Point(scene, fmt::format("Station{}To", data.id), data.to);
+            exit = &taxis;
+        }
+        exit->itemId = data.item;
+        exit->receiptTableId = plan.reception.id;
+        exit->targetPos = Point(scene, fmt::format("Station{}Queue", data.id), data.queue);
+        station = exit;
     } else {
         auto& supply = stationObject.Add<CleanRoom>();
         supply.itemId = data.item;
         station = &supply;
     }
-    Ref<Object> smoke;
-    if (data.kind == "producer" || data.kind == "drinks") {
-        smoke = stationObject.AddChild("Steam", {0, 1.3f})
-                    .Add<ParticleEmitter>(ParticleStyle{.sprite = FindSprite("level/steam"),
-                                                        .perSecond = 5,
-                                                        .seconds = {0.8f, 1.2f},
-                                                        .speed = {20, 40},
-                                                        .direction = {80, 100},
-                                                        .scale = {0.5f, 0.8f},
-                                                        .growth = 1.8f})
-                    .object();
-    }
-    Shared(*station, data.id, clerkPoint, clerk, markers, stationObject, markerAt);
+    Shared(*station, data.id, clerkPoint, clerk, markers, stationObject, {0, 2.2f});
     stationObject.Add<Selectable>(Rect::Around({0, 0.8f}, {1.7f, 1.9f}));
 }
 

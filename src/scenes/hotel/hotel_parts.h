@@ -22,7 +22,7 @@ Object& Standing(Object& parent, std::string name, Vec2 at);
 /// effects, and the guests themselves.
 class Markers {
 public:
-    explicit Markers(Object& scene) : scene_(scene) {}
+    Markers(Object& scene, const HotelPlan& plan) : scene_(scene), plan_(plan) {}
 
     /// A clock of three faces above a thing, at `at` in its space.
     RoundClockController& Clock(Object& parent, std::string name, Vec2 at);
@@ -39,6 +39,7 @@ public:
 
 private:
     Object& scene_;
+    const HotelPlan& plan_;
 };
 
 void BuildRoom(Object& scene, const HotelPlan& plan, const HotelPlan::Room& room, bool inPlay,

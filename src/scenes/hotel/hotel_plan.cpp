@@ -39,15 +39,27 @@ HotelPlan HotelPlan::Read(std::string_view text) {
     return plan;
 }
 
-std::optional<HotelPlan> HotelPlan::Of(int chapter) {
-    const auto text = FindDocument(fmt::format("floor_plans/hotel_{}", chapter));
-    if (!text) return std::nullopt;
+std::optional<HotelPlan> HotelPlan::Named(std::string_view name) {
+    const auto text = FindDocument(fmt::format("floor_plans/{}", name));
+    if (!text) {
+        Log::Error("There is no floor plan {}", name);
+        return std::nullopt;
+    }
     try {
         return Read(*text);
     } catch (const JsonError& error) {
-        Log::Error("The floor plan of hotel {} is unusable: {}", chapter, error.what());
+        Log::Error("The floor plan {} is unusable: {}", name, error.what());
         return std::nullopt;
     }
+}
+
+std::optional<HotelPlan> HotelPlan::Of(int chapter) {
+    return Named(fmt::format("hotel_{}", chapter));
+}
+
+std::string HotelPlan::PictureOf(int item) const {
+    const auto own = pictures.find(std::to_string(item));
+    return own != pictures.end() ? own->second : fmt::format("items/item_{}", item);
 }
 
 }  // namespace corvessa

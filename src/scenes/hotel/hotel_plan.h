@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,12 +29,28 @@ struct HotelPlan {
         std::vector<float> at, mat;
         JSON_FIELDS(id, colour, at, mat)
     };
+    /// What stands where, and how it looks: an animated `rig` with a skin a level, or a `sprite` whose name ends in
+    /// the level; `locked` is the look before its unlock level.
     struct Station {
         std::string kind;
         int id = 0, item = 0, input = 0;
-        std::string look;
+        /// A converter's inputs and the outputs of the same index.
+        std::vector<int> inputs, outputs;
+        std::string rig, sprite, locked;
         std::vector<float> at;
-        JSON_FIELDS(kind, id, item, input, look, at)
+        /// The head of a line station's line, or the centre of a line on both sides.
+        std::vector<float> queue;
+        /// Where served guests leave the float storage; the taxi's stop, and where taxis come from and go.
+        std::vector<float> exit, stop, from, to;
+        /// The souvenir stall's refill point, and what the clerk brings there.
+        std::vector<float> refill;
+        int refillItem = 0;
+        /// The stock station behind a pickup point.
+        int producer = 0;
+        /// Where the clerk stands to work it, when not just in front of it.
+        std::vector<float> target;
+        JSON_FIELDS(kind, id, item, input, inputs, outputs, rig, sprite, locked, at, queue, exit, stop, from, to,
+                    refill, refillItem, producer, target)
     };
     struct Decor {
         std::string sprite;
@@ -52,14 +69,19 @@ struct HotelPlan {
     std::vector<Room> rooms;
     std::vector<Station> stations;
     std::vector<FoodBaseData> products;
+    /// By item id, the picture of an item whose own ("items/item_<id>") it lacks.
+    std::map<std::string, std::string, std::less<>> pictures;
     std::vector<Decor> decor;
     JSON_FIELDS(chapter, art, music, clearance, floors, obstacles, spawn, dispose, reception, cleaning, rooms, stations,
-                products, decor)
+                products, pictures, decor)
 
     /// Throws `JsonError` for a plan that does not fit, or a point or a rectangle of the wrong length.
     static HotelPlan Read(std::string_view text);
+    /// The built-in plan "floor_plans/<name>", or none.
+    static std::optional<HotelPlan> Named(std::string_view name);
     /// The built-in plan of a hotel, or none.
     static std::optional<HotelPlan> Of(int chapter);
+    std::string PictureOf(int item) const;
 };
 
 Vec2 PointOf(const std::vector<float>& xy);

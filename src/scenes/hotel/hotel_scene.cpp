@@ -150,7 +150,11 @@ void BuildNavigation(Object& scene, const HotelPlan& plan) {
 }  // namespace
 
 void BuildHotelScene(Object& scene, int chapter) {
-    const auto plan = HotelPlan::Of(chapter);
+    BuildHotelScene(scene, fmt::format("hotel_{}", chapter));
+}
+
+void BuildHotelScene(Object& scene, std::string_view name) {
+    const auto plan = HotelPlan::Named(name);
     scene.AddChild("Camera").Add<Camera>();
     BuildSceneControllers(scene);
     if (!plan) return;
@@ -160,7 +164,7 @@ void BuildHotelScene(Object& scene, int chapter) {
     game.objectiveGainClip = FindSound("sfx/objective");
     game.endGameClip = FindSound("sfx/end_game");
 
-    Markers markers(scene);
+    Markers markers(scene, *plan);
     BuildNavigation(scene, *plan);
     BuildBuilding(scene, *plan);
     BuildDecor(scene, *plan);
