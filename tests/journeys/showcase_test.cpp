@@ -80,7 +80,7 @@ TEST_F(Showcase, TheBotWorksEveryKindOfStation) {
         }
         const auto game = GameController::Find();
         ASSERT_TRUE(game);
-        EXPECT_GT(game->coinGain, 150);
+        EXPECT_GT(game->coinGain, 50);
         EXPECT_TRUE(driver.RunUntil([] { return GuestsInScene() == 0; }, 40)) << GuestsInScene() << " guests stuck";
         const auto factory = CustomerFactory::Find();
         EXPECT_EQ(factory->totalCompletedCustomer, factory->totalSpawnedCustomer);

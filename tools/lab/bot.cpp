@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/graphics/camera.h"
+#include "engine/input/pointer_handler.h"
 #include "engine/runtime/scenes.h"
 #include "engine/world/nav_agent.h"
 #include "flow/game_controller.h"
@@ -100,6 +101,12 @@ Vec2 TapPoint(const MachineBase& station) {
     return station.object().WorldPosition() + Vec2{0, 0.6f};
 }
 
+/// The middle of where a room is drawn, which answers to a tap.
+Vec2 RoomMiddle(const RestRoom& room) {
+    const auto* touch = room.object().Get<Selectable>();
+    return room.object().WorldTransform()(touch ? touch->area.Center() : Vec2{0});
+}
+
 Vec2 HeadOf(const std::vector<Ref<CustomerController>>& waiting, Vec2 otherwise) {
     return !waiting.empty() && waiting.front() ? waiting.front()->object().WorldPosition() : otherwise;
 }
@@ -124,7 +131,7 @@ std::vector<Target> Wishes(const Sight& sight) {
             if (room->state == RoomState::Idle && (!freeRoom || room->id == asked)) freeRoom = room;
         }
         if (freeRoom && factory.isRoomEffectActive) {
-            wishes.push_back({fmt::format("seat{}", freeRoom->id), freeRoom->object().WorldPosition()});
+            wishes.push_back({fmt::format("seat{}", freeRoom->id), RoomMiddle(*freeRoom)});
         } else if (freeRoom) {
             wishes.push_back({"checkin", HeadOf(factory.waitingCustomers, factory.targetPos) + Vec2{0, 0.4f}});
         }
@@ -205,7 +212,7 @@ std::vector<Target> Wishes(const Sight& sight) {
 std::vector<Target> Anything(const Sight& sight) {
     std::vector<Target> all;
     for (MachineBase* station : sight.stations) all.push_back({"station", TapPoint(*station)});
-    for (RestRoom* room : sight.rooms) all.push_back({"room", room->object().WorldPosition()});
+    for (RestRoom* room : sight.rooms) all.push_back({"room", RoomMiddle(*room)});
     all.push_back({"checkin", sight.factory->targetPos + Vec2{-0.5f, 0.4f}});
     all.push_back({"checkout", sight.factory->targetOutPos + Vec2{0.5f, 0.4f}});
     for (const char* hand : {"LeftHand", "RightHand"}) {

@@ -188,49 +188,48 @@ Template Markers::Guest(int look) {
 
 void BuildRoom(Object& scene, const HotelPlan& plan, const HotelPlan::Room& data, bool inPlay,
                AssistantCharacter& clerk, Markers& markers) {
+    // A room stands on the middle of its front edge, and is drawn for the left side: its open side faces +x.
     const Vec2 at = PointOf(data.at);
-    const bool right = at.x > 0;
+    const float inward = at.x > 0 ? -1.f : 1.f;
+    const auto place = [inward](float x, float y) { return Vec2{x * inward, y} / PIXELS_PER_UNIT; };
     Object& roomObject = scene.AddChild(fmt::format("Room{}", data.id), at);
     Object& shell = roomObject.AddChild("Shell").Add<SortingGroup>(theme::GROUND + 1, false);
-    Decal(shell, "Walls", Art(plan, fmt::format("room_{}", data.colour))).scale.x = right ? -1 : 1;
+    shell.scale.x = inward;
+    Decal(shell, "Walls", Art(plan, fmt::format("room_{}", data.colour)));
     if (!inPlay) {
         Decal(shell, "Closed", Art(plan, "room_closed"));
         return;
     }
     const int level = std::clamp(rules::ItemLevel(data.id), 1, 4);
-    const float outer = right ? 1.f : -1.f;
-    Decal(shell, "Bed", Art(plan, fmt::format("bed_{}_{}", data.colour, level)), {outer * 1.1f, -0.45f}).scale.x =
-        right ? -1 : 1;
-    Decal(shell, "Lamp", Art(plan, fmt::format("lamp_{}", level)), {outer * 0.1f, -0.25f});
-    const Vec2 mat = PointOf(data.mat) - at;
-    Decal(shell, "Mat", Art(plan, fmt::format("mat_{}", data.colour)), mat);
+    Decal(shell, "Bed", Art(plan, fmt::format("bed_{}_{}", data.colour, level)), Vec2{-77, 14} / PIXELS_PER_UNIT);
+    Decal(shell, "Lamp", Art(plan, fmt::format("lamp_{}", level)), Vec2{0, 72} / PIXELS_PER_UNIT);
+    const Vec2 mat = place(54, 46);
+    Decal(shell, "Mat", Art(plan, fmt::format("mat_{}", data.colour)), Vec2{54, 46} / PIXELS_PER_UNIT);
 
     auto& room = roomObject.Add<RestRoom>();
     Object& clerkPoint = roomObject.AddChild("Target", mat);
-    Shared(room, data.id, clerkPoint, clerk, markers, roomObject, mat + Vec2{0, 2.2f});
-    room.clock = markers.Clock(roomObject, "OrderClock", mat + Vec2{0.05f, 2.2f});
+    Shared(room, data.id, clerkPoint, clerk, markers, roomObject, mat + Vec2{-0.6f * inward, 2.0f});
+    room.clock = markers.Clock(roomObject, "OrderClock", mat + Vec2{0, 2.05f});
     room.cleanRoomId = plan.cleaning.station;
     room.cleanItemId = plan.cleaning.item;
-    room.trash = Decal(roomObject, "Trash", Art(plan, "trash"), mat + Vec2{0.2f, -0.1f})
-                     .Add<SortingGroup>(theme::GROUND + 2, false)
-                     .object();
-    Object& door = Standing(roomObject, "Door", {-outer * 2.0f, -0.85f});
+    room.trash =
+        Decal(roomObject, "Trash", Art(plan, "trash"), mat).Add<SortingGroup>(theme::GROUND + 2, false).object();
+    Object& door = Standing(roomObject, "Door", place(143.4f, 23));
     door.Add<SpriteRenderer>(FindSprite(Art(plan, fmt::format("door_{}", data.colour))));
-    door.scale.x = right ? -1 : 1;
+    door.scale.x = inward;
     room.door = door;
-    room.doorKnob = &Decal(door, "Sign", Art(plan, "door_sign"), {0, 1.1f});
-    Object& glow =
-        Decal(roomObject, "Highlight", Art(plan, "highlight"), {0, -0.3f}).Add<SortingGroup>(theme::MARKERS, false);
+    room.doorKnob = &Decal(door, "Sign", Art(plan, "door_sign"), Vec2{3, 42} / PIXELS_PER_UNIT);
+    Object& glow = Decal(roomObject, "Highlight", Art(plan, "highlight")).Add<SortingGroup>(theme::MARKERS, false);
     room.fxRoom = glow.Get<SpriteRenderer>();
     room.fxRoomColors = {Color::Hex(0x8affa0, 0.55f), Color::Hex(0xff8a8a, 0.45f)};
-    Object& arrow = Decal(roomObject, "Arrow", "level/arrow", mat + Vec2{0, 1.9f}).Add<SortingGroup>(theme::MARKERS);
-    tween::MoveLocal(arrow, mat + Vec2{0, 2.15f}, {.seconds = 0.45f, .ease = Ease::InOut, .loop = Loop::PingPong});
+    Object& arrow = Decal(roomObject, "Arrow", "level/arrow", mat + Vec2{0, 1.6f}).Add<SortingGroup>(theme::MARKERS);
+    tween::MoveLocal(arrow, mat + Vec2{0, 1.85f}, {.seconds = 0.45f, .ease = Ease::InOut, .loop = Loop::PingPong});
     room.arrowEffect = arrow;
     room.cleanEffectTemplate = markers.Effect("level/sparkle", Color::Hex(0x9be7ff), 12);
     room.sleepEffectTemplate = markers.Effect("level/zzz", WHITE, 3);
     room.tidyEffectTemplate = markers.Effect("level/tidy", theme::GOLD, 8);
     room.takeRoomClip = FindSound("sfx/take_room");
-    roomObject.Add<Selectable>(Rect::Around({0, -0.2f}, {4.1f, 2.5f}));
+    roomObject.Add<Selectable>(Rect::Around({0, 1.25f}, {4.1f, 2.5f}));
 }
 
 namespace {

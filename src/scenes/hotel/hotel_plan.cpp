@@ -33,7 +33,7 @@ HotelPlan HotelPlan::Read(std::string_view text) {
                               &plan.reception.checkIn, &plan.reception.checkOut}) {
         PointOf(*point);
     }
-    for (const Room& room : plan.rooms) PointOf(room.at), PointOf(room.mat);
+    for (const Room& room : plan.rooms) PointOf(room.at);
     for (const Station& station : plan.stations) PointOf(station.at);
     for (const Decor& piece : plan.decor) PointOf(piece.at);
     return plan;

@@ -26,8 +26,9 @@ struct HotelPlan {
     struct Room {
         int id = 0;
         std::string colour;
-        std::vector<float> at, mat;
-        JSON_FIELDS(id, colour, at, mat)
+        /// The middle of its front edge.
+        std::vector<float> at;
+        JSON_FIELDS(id, colour, at)
     };
     /// What stands where, and how it looks: an animated `rig` with a skin a level, or a `sprite` whose name ends in
     /// the level; `locked` is the look before its unlock level.

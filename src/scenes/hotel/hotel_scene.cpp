@@ -41,9 +41,15 @@ std::string Art(const HotelPlan& plan, std::string_view sprite) {
 
 void BuildBuilding(Object& scene, const HotelPlan& plan) {
     Object& ground = scene.AddChild("Building").Add<SortingGroup>(theme::GROUND);
-    for (const char* piece : {"street", "floor", "carpet", "kitchen_wall", "front_wall"}) {
-        Decal(ground, piece, Art(plan, piece));
-    }
+    Decal(ground, "Street", Art(plan, "street"), {0, -4});
+    Decal(ground, "Floor", Art(plan, "floor"), {0, -3.75f});
+    Decal(ground, "Carpet", Art(plan, "carpet"), {0, -4});
+    Decal(ground, "KitchenWall", Art(plan, "kitchen_wall"), {0, 2.45f});
+    for (const float side : {-1.f, 1.f}) Decal(ground, "Divider", Art(plan, "room_divider"), {side * 6.825f, 1.2f});
+    // The front wall stands before everything inside, and behind what stands in the street.
+    Object& front = Standing(scene, "FrontWall", {0, -4});
+    Decal(front, "Left", Art(plan, "front_wall_left"));
+    Decal(front, "Right", Art(plan, "front_wall_right"));
 }
 
 void BuildDecor(Object& scene, const HotelPlan& plan) {
@@ -108,7 +114,7 @@ CustomerFactory& BuildReception(Object& scene, const HotelPlan& plan, AssistantC
     Object& deskObject = Standing(scene, "Desk", desk);
     deskObject.Add<SpriteRenderer>(
         FindSprite(Art(plan, fmt::format("desk_{}", std::clamp(rules::ItemLevel(plan.reception.id), 1, 4)))));
-    Decal(deskObject, "Bell", Art(plan, "bell"), {0.9f, 1.15f});
+    Decal(deskObject, "Bell", Art(plan, "bell"), Vec2{74, 86} / PIXELS_PER_UNIT);
 
     auto& factory = scene.AddChild("CustomerFactory").Add<CustomerFactory>();
     factory.receiptTableId = plan.reception.id;
