@@ -20,6 +20,25 @@
 #include "simulation/stations/water_stations.h"
 
 namespace corvessa {
+
+/// The rooms and stations of a scene, which stay for as long as it is open.
+struct SceneThings {
+    Ref<Object> scene;
+    std::vector<Ref<RestRoom>> rooms;
+    std::vector<Ref<MachineBase>> stations;
+
+    void Of(Object& active) {
+        if (scene.get() == &active) return;
+        scene = active;
+        rooms.clear();
+        stations.clear();
+        for (RestRoom* room : active.GetAllInChildren<RestRoom>()) rooms.emplace_back(room);
+        for (MachineBase* station : active.GetAllInChildren<MachineBase>()) {
+            if (!dynamic_cast<RestRoom*>(station)) stations.emplace_back(station);
+        }
+    }
+};
+
 namespace {
 
 /// Something to tap: what it is, for the reaction time, and where it is drawn.
@@ -31,16 +50,16 @@ struct Target {
 /// The hotel as the bot sees it in one frame.
 class Sight {
 public:
-    Sight() {
+    explicit Sight(SceneThings& things) {
         game = GameController::Find().get();
         factory = CustomerFactory::Find().get();
         clerk = factory ? factory->clerkCharacter.get() : nullptr;
-        Object& scene = Scenes::Instance().Active();
-        for (RestRoom* room : scene.GetAllInChildren<RestRoom>()) {
-            if (room->object().active()) rooms.push_back(room);
+        things.Of(Scenes::Instance().Active());
+        for (const auto& room : things.rooms) {
+            if (room && room->object().active()) rooms.push_back(room.get());
         }
-        for (MachineBase* station : scene.GetAllInChildren<MachineBase>()) {
-            if (station->object().active() && !dynamic_cast<RestRoom*>(station)) stations.push_back(station);
+        for (const auto& station : things.stations) {
+            if (station && station->object().active()) stations.push_back(station.get());
         }
     }
 
@@ -223,10 +242,10 @@ std::vector<Target> Anything(const Sight& sight) {
 
 }  // namespace
 
-Bot::Bot(BotStyle style) : style_(style), random_(style.seed) {}
+Bot::Bot(BotStyle style) : style_(style), random_(style.seed), things_(std::make_shared<SceneThings>()) {}
 
 std::string Bot::Act(Driver& driver) {
-    const Sight sight;
+    const Sight sight(*things_);
     if (!sight.Ready()) return {};
     if (sight.game->waitForSecondChance) return "secondChance";
     if (sight.game->HasEnded()) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/base/random.h"
 #include "lab/driver.h"
 
 namespace corvessa {
+
+struct SceneThings;
 
 /// How a bot plays: how often it may tap, how long a thing must have been on the screen before it reacts to it, and
 /// whether it takes the most useful tap or a random one.
@@ -46,6 +49,8 @@ private:
     double lastTap_ = -1000;
     int taps_ = 0;
     std::map<std::string, int> tapsByCue_;
+    /// What the scene holds, found once.
+    std::shared_ptr<SceneThings> things_;
 };
 
 /// Plays the open level by taps through the real input path, as a player would: it reacts only to what the screen

@@ -44,7 +44,7 @@ void Shared(MachineBase& station, int id, Object& clerkPoint, AssistantCharacter
     station.id = id;
     station.character = clerk;
     station.target = clerkPoint;
-    station.indexTag = markers.Tag(visual, markerAt + Vec2{0.55f, 0});
+    station.indexTag = markers.Tag(visual, markerAt + Vec2{0.6f, -0.35f});
     station.workClock = markers.Clock(visual, "WorkClock", markerAt);
     station.upgradeEffectTemplate = markers.Effect("level/burst", WHITE, 10);
 }
@@ -208,8 +208,11 @@ void BuildRoom(Object& scene, const HotelPlan& plan, const HotelPlan::Room& data
 
     auto& room = roomObject.Add<RestRoom>();
     Object& clerkPoint = roomObject.AddChild("Target", mat);
-    Shared(room, data.id, clerkPoint, clerk, markers, roomObject, mat + Vec2{-0.6f * inward, 2.0f});
-    room.clock = markers.Clock(roomObject, "OrderClock", mat + Vec2{0, 2.05f});
+    // The order shows beside the guest's head, towards the lobby; the step number by the room's open side.
+    const Vec2 bubbleAt = mat + Vec2{0.55f * inward, 1.5f};
+    Shared(room, data.id, clerkPoint, clerk, markers, roomObject, bubbleAt);
+    room.indexTag->object().position = mat + Vec2{1.0f * inward, -0.45f};
+    room.clock = markers.Clock(roomObject, "OrderClock", bubbleAt);
     room.cleanRoomId = plan.cleaning.station;
     room.cleanItemId = plan.cleaning.item;
     room.trash =
@@ -265,12 +268,16 @@ Object& Steam(Object& parent) {
     return steam;
 }
 
-/// One layout of `slots` item places for each level of a stock station, side by side on its top.
-void Layouts(StockMachine& station, int slots) {
-    for (int layout = 1; layout <= 4; ++layout) {
-        Object& places = station.object().AddChild(fmt::format("Layout{}", layout), {0, 0.55f});
+/// A layout of item places for each level of a stock station, as many as it holds at that level, side by side on
+/// its counter top.
+void Layouts(StockMachine& station, int id) {
+    const MachineData* data = rules::Machine(id);
+    const int levels = data ? data->MaxLevel() : 1;
+    for (int level = 1; level <= levels; ++level) {
+        const int slots = data ? std::max(EffectAt(data->count, level), 1) : 1;
+        Object& places = station.object().AddChild(fmt::format("Layout{}", level), {0.35f, 0.95f});
         for (int slot = 0; slot < slots; ++slot) {
-            places.AddChild(fmt::format("Slot{}", slot), {(float(slot) - float(slots - 1) / 2) * 0.45f, 0});
+            places.AddChild(fmt::format("Slot{}", slot), {(float(slot) - float(slots - 1) / 2) * 0.42f, 0});
         }
         station.spawnsPos.emplace_back(places);
     }
@@ -330,7 +337,7 @@ void BuildStation(Object& scene, const HotelPlan& plan, const HotelPlan::Station
         drinks.itemId = data.item;
         drinks.animationController = look;
         drinks.smoke = Steam(stationObject);
-        Layouts(drinks, 3);
+        Layouts(drinks, data.id);
         drinks.tick = stationObject.AddChild("Tick", {0, 1.6f})
                           .Add<ParticleEmitter>(ParticleStyle{.sprite = FindSprite("level/sparkle"),
                                                               .seconds = {0.4f, 0.6f},
@@ -342,7 +349,7 @@ void BuildStation(Object& scene, const HotelPlan& plan, const HotelPlan::Station
         auto& manual = stationObject.Add<WaterManualMachine>();
         manual.itemId = data.item;
         manual.smoke = Steam(stationObject);
-        Layouts(manual, 3);
+        Layouts(manual, data.id);
         station = &manual;
     } else if (data.kind == "pickup") {
         auto& pickup = stationObject.Add<TakeAwayMachine>();
@@ -407,7 +414,7 @@ void BuildStation(Object& scene, const HotelPlan& plan, const HotelPlan::Station
         supply.itemId = data.item;
         station = &supply;
     }
-    Shared(*station, data.id, clerkPoint, clerk, markers, stationObject, {0, 2.2f});
+    Shared(*station, data.id, clerkPoint, clerk, markers, stationObject, {0, 2.05f});
     stationObject.Add<Selectable>(Rect::Around({0, 0.8f}, {1.7f, 1.9f}));
 }
 
