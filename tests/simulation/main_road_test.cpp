@@ -85,5 +85,32 @@ TEST_F(MainRoadTest, ATapOnTheOvenWithFullHandsFailsWithoutWalking) {
     EXPECT_EQ(game->throwCount, 1);
 }
 
+TEST_F(MainRoadTest, ASecondChanceBringsTheFirstRecordsAgainEvenBeyondTheLevelsOwn) {
+    level.customers = {{.appearDelay = 1, .roomId = 1010}, {.appearDelay = 1, .roomId = 1010}};
+    level.limitTime = 5;
+    level.maxQueueCount = 9;
+    Build();
+    game->StartGameLoop();
+    RunUntil([&] { return game->waitForSecondChance; });
+    EXPECT_EQ(game->retryCount, 1);
+    // Three more guests than the level has records: the spawn goes round the records again.
+    game->AddCustomerAndTime(5, 60);
+    EXPECT_EQ(game->TotalCustomers(), 7);
+    RunUntil([&] { return factory->totalSpawnedCustomer == 7; }, 20);
+    EXPECT_FALSE(game->HasEnded());
+}
+
+TEST_F(MainRoadTest, AnOrderWithoutAPictureShowsNothingAndBreaksNothing) {
+    Build();
+    EXPECT_EQ(ProductFactory::Instance()->SpawnFoodById(-1, scene()), nullptr);
+    EXPECT_EQ(FoodFactory::Instance()->SpawnFoodById(4242, scene()), nullptr);
+    EXPECT_EQ(ProductFactory::Instance()->GetFoodReward(4242), 0);
+    room->currentActiveOrder = -1;
+    room->state = RoomState::Occupied;
+    room->Work();
+    driver.Wait(0.6);
+    EXPECT_TRUE(room->isWorkDone);
+}
+
 }  // namespace
 }  // namespace corvessa
