@@ -25,7 +25,7 @@ void BuildPlay(Object& states, AssistantCharacter& clerk) {
     auto& play = root.Add<PlayState>();
     Stack& top = kit::Row(root, 24, "Top");
     Box::Of(top).At({0.5f, 1}, {0, -36});
-    play.timeLabel = Pill(top, "Time", "level/clock_fill_green", 160);
+    play.timeLabel = Pill(top, "Time", "ui/icon_clock", 160);
     play.guestLabel = Pill(top, "Guests", "level/happy_icon", 140);
     Object& goal = top.object().AddChild("Objective");
     Box::Of(goal).Sized(400, 52);

@@ -1,6 +1,9 @@
 #include "scenes/courtyard/showcase.h"
 
 #include "core/audio/audio_controller.h"
+#include "core/config/hotel_data_controller.h"
+#include "core/config/level_data_controller.h"
+#include "core/scenes/scene_controller.h"
 #include "widgets/currency/currency_state.h"
 #include "widgets/effects/canvas_dynamic_adjust.h"
 #include "widgets/kit.h"
@@ -140,7 +143,15 @@ Showcase& BuildShowcase(Object& parent) {
     add("Ring", kit::Secondary, "ui/icon_bell", AskToRing);
     add("Post", kit::Secondary, "ui/icon_mail", [&showcase] { showcase.QueueNotices(); });
     add("Review", kit::Secondary, "ui/icon_star", [] { Instantiate(BuildRatePanel); });
-    add("Desk", kit::Primary, "ui/icon_settings", [] { Instantiate(BuildControlsPanel); });
+    add("Desk", kit::Secondary, "ui/icon_settings", [] { Instantiate(BuildControlsPanel); });
+    // Until the lobby opens, the courtyard leads to the next level.
+    add("Play", kit::Primary, "ui/icon_play", [] {
+        const auto levels = LevelDataController::Instance();
+        levels->InitCurrentLevel();
+        const LevelData* next = levels->currentLevel;
+        const HotelData* hotel = next ? HotelDataController::Instance()->GetHotelDataById(next->chapter) : nullptr;
+        if (hotel) SceneController::Instance()->LoadScene(hotel->sceneName + next->suffix, true);
+    });
 
     for (Button* plus : BuildCurrencyBar(parent).object().GetAllInChildren<Button>()) {
         plus->onClick.Add(showcase, [plus] {
