@@ -1,3 +1,4 @@
+#include "core/user_data.h"
 #include "simulation/hotel_test.h"
 #include "simulation/stations/water_stations.h"
 
@@ -133,6 +134,22 @@ TEST_F(StationsTest, MagicCleansADirtyRoomAndTheCleanerKeepsTheKit) {
     EXPECT_EQ(room->state, RoomState::Idle);
     RunUntil([&] { return clerk->activeCommand && clerk->activeCommand->name == "Work" && room->isWorkDone; });
     EXPECT_TRUE(clerk->HaveItem(1050));
+}
+
+TEST_F(StationsTest, TheBurstOfANewOrUpgradedThingPlaysOnceAtTheStart) {
+    level.id = 1;
+    Prefs().SetInt("1010", 1);
+    Build();
+    EXPECT_EQ(Prefs().GetInt("1100"), 1) << "the oven is new in its unlock level";
+    Begin();
+    driver.Wait(0.2);
+    EXPECT_EQ(Prefs().GetInt("1010"), 1) << "the room forgets it only as the burst plays";
+    driver.Wait(0.2);
+    EXPECT_EQ(Prefs().GetInt("1010"), 0);
+    EXPECT_EQ(Prefs().GetInt("1100"), 0);
+    EXPECT_GT(room->object().scale.x, 1.f) << "bouncing";
+    driver.Wait(0.5);
+    EXPECT_FLOAT_EQ(room->object().scale.x, 1);
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ void MachineBase::PlayBurstIfNoted() {
 
 Routine MachineBase::DelayUpgradeEffect() {
     co_await Seconds{0.25};
+    // Those that do not forget the news before the burst forget it now.
+    ClearBurstNote();
     if (upgradeEffectTemplate) {
         Object& burst = InstantiateAt(object().WorldPosition(), upgradeEffectTemplate);
         DestroyAfter(burst, 1);

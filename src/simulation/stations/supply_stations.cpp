@@ -118,16 +118,8 @@ void VirtualMachine::OnDisable() {
 void VirtualMachine::Handle(const Message& message) {
     if (message.type == YarroMessageType::OnGameStart) {
         isPlaying = true;
-        if (BurstNoted()) {
-            // The note is cleared when the burst plays.
-            const Ref<VirtualMachine> self = this;
-            Start([](Ref<VirtualMachine> station) -> Routine {
-                co_await Seconds{0.25};
-                if (!station) co_return;
-                station->ClearBurstNote();
-            }(self));
-            Start(DelayUpgradeEffect());
-        }
+        // The note is cleared when the burst plays.
+        if (BurstNoted()) Start(DelayUpgradeEffect());
     } else if (message.type == YarroMessageType::OnGameEnd) {
         isPlaying = false;
     }
