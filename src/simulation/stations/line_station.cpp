@@ -45,8 +45,7 @@ void LineStation::OnFirstFrame() {
 }
 
 void LineStation::OnDisable() {
-    Unsubscribe(*this);
-    if (auto* touch = object().Get<Selectable>()) touch->onSelect.Remove(*this);
+    StopListening();
 }
 
 void LineStation::InitMachine() {
@@ -59,26 +58,7 @@ void LineStation::InitMachine() {
 }
 
 void LineStation::Handle(const Message& message) {
-    switch (message.type) {
-        case YarroMessageType::OnGameStart:
-            timeRemain = 0;
-            PlayBurstIfNoted();
-            break;
-        case YarroMessageType::OnGameEnd:
-            StopAllRoutines();
-            if (workClock) workClock->HideClock();
-            break;
-        case YarroMessageType::OnGamePlay:
-            isPlaying = true;
-            RecomputeWorkDuration();
-            break;
-        case YarroMessageType::OnGamePause: isPlaying = false; break;
-        case YarroMessageType::OnActivateEnergyBuff:
-            RecomputeWorkDuration();
-            if (EnergyBuffValues().EnergyBuff == 0) timeRemain = 0;
-            break;
-        default: break;
-    }
+    HandleCommon(message);
 }
 
 Vec2 LineStation::PointOf(const Ref<Object>& point, Vec2 otherwise) {

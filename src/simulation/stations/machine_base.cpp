@@ -5,6 +5,7 @@
 
 #include "core/audio/audio_controller.h"
 #include "core/config/boost_type.h"
+#include "core/messages/message_manager.h"
 #include "core/user_data.h"
 #include "engine/motion/tween.h"
 #include "simulation/characters/assistant_character.h"
@@ -30,6 +31,31 @@ void MachineBase::RecomputeWorkDuration() {
     const float help = float(rules::Help().workTimeMult) / 100;
     const float skin = float(rules::Skin().workTimeBonus) / 100;
     workDuration = (workDurationBase * m) * ((1 - help) - skin);
+}
+
+void MachineBase::OnEnergyBuff() {
+    RecomputeWorkDuration();
+    if (EnergyBuffValues().EnergyBuff == 0) timeRemain = 0;
+}
+
+void MachineBase::HandleCommon(const Message& message) {
+    switch (message.type) {
+        case YarroMessageType::OnGameStart:
+            timeRemain = 0;
+            PlayBurstIfNoted();
+            break;
+        case YarroMessageType::OnGameEnd:
+            StopAllRoutines();
+            if (workClock) workClock->HideClock();
+            break;
+        case YarroMessageType::OnGamePlay:
+            isPlaying = true;
+            RecomputeWorkDuration();
+            break;
+        case YarroMessageType::OnGamePause: isPlaying = false; break;
+        case YarroMessageType::OnActivateEnergyBuff: OnEnergyBuff(); break;
+        default: break;
+    }
 }
 
 bool MachineBase::BurstNoted() const {
@@ -88,6 +114,11 @@ void MachineBase::QueueGuardedWork(PrecheckDelegate precheck, int payload, Vec2 
     const Vec2 point = std::isnan(at.x) ? TargetPoint() : at;
     character->Add<ConditionMoveCommand>(point, std::move(precheck), payload, indexTag);
     character->Add<WorkCommand>(*this);
+}
+
+void MachineBase::StopListening() {
+    if (const auto* handle = dynamic_cast<const IMessageHandle*>(this)) Unsubscribe(*handle);
+    if (auto* touch = object().Get<Selectable>()) touch->onSelect.Remove(*this);
 }
 
 void MachineBase::ListenForTaps() {

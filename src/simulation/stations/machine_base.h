@@ -58,6 +58,11 @@ public:
     Routine DelayUpgradeEffect();
     /// When the item is new or was upgraded, forgets that and plays the burst.
     void PlayBurstIfNoted();
+    /// The energy buff has started or ended: the work time follows, and a work that runs ends at the buff's start.
+    void OnEnergyBuff();
+    /// The bus handling that stations with a line and the manual stock station share: the start of the level plays the
+    /// burst, its end stops the work, and play and pauses switch the station on and off.
+    void HandleCommon(const Message& message);
     /// Whether the preference of the item's burst holds 1.
     bool BurstNoted() const;
     void ClearBurstNote() const;
@@ -74,6 +79,8 @@ protected:
     void QueueGuardedWork(PrecheckDelegate precheck, int payload = 0, Vec2 at = Vec2{NAN});
     /// Makes taps on its touch area reach `OnSelected`.
     void ListenForTaps();
+    /// Off the bus, and deaf to taps.
+    void StopListening();
     virtual void OnSelected() {}
 };
 

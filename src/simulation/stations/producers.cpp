@@ -56,10 +56,7 @@ void ProducerMachine::Handle(const Message& message) {
             isPlaying = false;
             if (animationController) animationController->Pause();
             break;
-        case YarroMessageType::OnActivateEnergyBuff:
-            RecomputeWorkDuration();
-            if (EnergyBuffValues().EnergyBuff == 0) timeRemain = 0;
-            break;
+        case YarroMessageType::OnActivateEnergyBuff: OnEnergyBuff(); break;
         default: break;
     }
 }

@@ -34,8 +34,7 @@ void RestRoom::OnEnable() {
 }
 
 void RestRoom::OnDisable() {
-    Unsubscribe(*this);
-    if (auto* touch = object().Get<Selectable>()) touch->onSelect.Remove(*this);
+    StopListening();
     StopAllRoutines();
 }
 

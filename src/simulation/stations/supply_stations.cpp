@@ -17,8 +17,7 @@ void CleanRoom::OnEnable() {
 }
 
 void CleanRoom::OnDisable() {
-    Unsubscribe(*this);
-    if (auto* touch = object().Get<Selectable>()) touch->onSelect.Remove(*this);
+    StopListening();
 }
 
 void CleanRoom::InitMachine() {
@@ -68,8 +67,7 @@ void TakeAwayMachine::OnEnable() {
 }
 
 void TakeAwayMachine::OnDisable() {
-    Unsubscribe(*this);
-    if (auto* touch = object().Get<Selectable>()) touch->onSelect.Remove(*this);
+    StopListening();
 }
 
 void TakeAwayMachine::Handle(const Message& message) {
@@ -111,8 +109,7 @@ void VirtualMachine::OnEnable() {
 }
 
 void VirtualMachine::OnDisable() {
-    Unsubscribe(*this);
-    if (auto* touch = object().Get<Selectable>()) touch->onSelect.Remove(*this);
+    StopListening();
 }
 
 void VirtualMachine::Handle(const Message& message) {

@@ -75,10 +75,7 @@ void WaterMachine::Handle(const Message& message) {
             if (animationController) animationController->Pause();
             isPlaying = false;
             break;
-        case YarroMessageType::OnActivateEnergyBuff:
-            RecomputeWorkDuration();
-            if (EnergyBuffValues().EnergyBuff == 0) timeRemain = 0;
-            break;
+        case YarroMessageType::OnActivateEnergyBuff: OnEnergyBuff(); break;
         default: break;
     }
 }
@@ -156,8 +153,7 @@ void WaterManualMachine::OnEnable() {
 }
 
 void WaterManualMachine::OnDisable() {
-    Unsubscribe(*this);
-    if (auto* touch = object().Get<Selectable>()) touch->onSelect.Remove(*this);
+    StopListening();
 }
 
 void WaterManualMachine::InitMachine() {
@@ -165,26 +161,7 @@ void WaterManualMachine::InitMachine() {
 }
 
 void WaterManualMachine::Handle(const Message& message) {
-    switch (message.type) {
-        case YarroMessageType::OnGameStart:
-            timeRemain = 0;
-            PlayBurstIfNoted();
-            break;
-        case YarroMessageType::OnGameEnd:
-            StopAllRoutines();
-            if (workClock) workClock->HideClock();
-            break;
-        case YarroMessageType::OnGamePlay:
-            isPlaying = true;
-            RecomputeWorkDuration();
-            break;
-        case YarroMessageType::OnGamePause: isPlaying = false; break;
-        case YarroMessageType::OnActivateEnergyBuff:
-            RecomputeWorkDuration();
-            if (EnergyBuffValues().EnergyBuff == 0) timeRemain = 0;
-            break;
-        default: break;
-    }
+    HandleCommon(message);
 }
 
 bool WaterManualMachine::CanProcessWork(int /*id*/) const {
