@@ -41,6 +41,11 @@ std::string Art(const HotelPlan& plan, std::string_view sprite) {
 
 void BuildBuilding(Object& scene, const HotelPlan& plan) {
     Object& ground = scene.AddChild("Building").Add<SortingGroup>(theme::GROUND);
+    // The city around it, for screens that show more than the lobby.
+    Decal(ground, "Roofs", Art(plan, "roofs"), {0, 4});
+    Decal(ground, "Road", Art(plan, "road"), {0, -5});
+    for (const float side : {-1.f, 1.f})
+        Decal(ground, "Facade", Art(plan, "facade"), {side * 10.7f, -4}).scale.x = side;
     Decal(ground, "Street", Art(plan, "street"), {0, -4});
     Decal(ground, "Floor", Art(plan, "floor"), {0, -3.75f});
     Decal(ground, "Carpet", Art(plan, "carpet"), {0, -4});
