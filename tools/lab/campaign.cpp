@@ -5,6 +5,8 @@
 #include "core/config/hotel_data_controller.h"
 #include "core/config/level_data_controller.h"
 #include "core/scenes/scene_controller.h"
+#include "engine/services/image_codec.h"
+#include "engine/storage/files.h"
 #include "flow/game_controller.h"
 #include "lab/bot.h"
 #include "lab/driver.h"
@@ -27,14 +29,29 @@ CampaignReport RunCampaign(const CampaignOptions& options, const std::function<v
     if (!hotel) throw DriverError(fmt::format("there is no hotel {}", options.hotel));
     const auto began = std::chrono::steady_clock::now();
     double played = 0;
-    for (int id = 1; id <= levels->GetTotalHotelLevels(options.hotel); ++id) {
+    const int last = options.last > 0 ? options.last : levels->GetTotalHotelLevels(options.hotel);
+    for (int id = std::max(options.first, 1); id <= last; ++id) {
         const LevelData* level = levels->GetLevelData(options.hotel, id);
         levels->currentLevel = level;
         levels->boosts.clear();
         SceneController::Instance()->LoadScene(hotel->sceneName + level->suffix, false);
         driver.Until("TargetState");
         driver.Tap("Start");
-        BotResult result = PlayLevel(driver);
+        BotResult result;
+        if (!options.pictures.empty()) {
+            // A minute of play, then a picture, then the rest.
+            result = PlayLevel(driver, {}, 60);
+            ReplaceFile(fmt::format("{}/level-{:02}.png", options.pictures, id),
+                        Service<ImageCodec>().EncodePng(driver.Shot()));
+            if (result.outcome == "unfinished") {
+                const BotResult rest = PlayLevel(driver);
+                result.outcome = rest.outcome;
+                result.taps += rest.taps;
+                result.virtualSeconds += rest.virtualSeconds;
+            }
+        } else {
+            result = PlayLevel(driver);
+        }
         // Offered to play on, the bot declines.
         while (result.outcome == "secondChance") {
             driver.Tap("Close");

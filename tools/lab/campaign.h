@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/storage/json.h"
@@ -10,6 +12,10 @@ namespace corvessa {
 struct CampaignOptions {
     int hotel = 1;
     std::uint64_t seed = 1;
+    /// The levels from `first` to `last`; 0 for the hotel's last.
+    int first = 1, last = 0;
+    /// Where a picture of each level goes, a minute in; none when empty.
+    std::string pictures;
 };
 
 /// One level as the bot played it.

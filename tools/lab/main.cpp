@@ -60,6 +60,9 @@ Subcommand AddCampaign(CLI::App& command) {
     const auto options = std::make_shared<CampaignOptions>();
     command.add_option("--hotel", options->hotel, "Which hotel's levels")->check(CLI::Range(1, 6));
     command.add_option("--seed", options->seed, "The same seed gives the same run");
+    command.add_option("--first", options->first, "The first level to play");
+    command.add_option("--last", options->last, "The last level to play");
+    command.add_option("--pictures", options->pictures, "A folder for a picture of each level, a minute in");
     return [options] {
         const CampaignReport report =
             RunCampaign(*options, [](const CampaignRow& row) { std::cout << ToJson(row) << '\n'
