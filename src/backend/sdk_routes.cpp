@@ -56,7 +56,8 @@ std::optional<std::string> EventFault(const Json& event) {
     return std::nullopt;
 }
 
-/// Adds the lines to the file, dropping its older half first when they would make it too long.
+/// Adds the lines to the file, dropping its older half first when they would make it too long. The lines take half
+/// the file at most.
 void AppendLines(const Path& file, const std::string& lines) {
     std::string text = ReadFile(file).value_or("");
     if (!text.empty() && !text.ends_with('\n')) text += '\n';
@@ -64,9 +65,7 @@ void AppendLines(const Path& file, const std::string& lines) {
         const std::size_t cut = text.find('\n', text.size() / 2);
         text.erase(0, cut == std::string::npos ? text.size() : cut + 1);
     }
-    text += lines;
-    if (text.size() > EVENT_FILE_BYTES) text.erase(0, text.find('\n', text.size() - EVENT_FILE_BYTES) + 1);
-    ReplaceBackendFile(file, text);
+    ReplaceBackendFile(file, text + lines);
 }
 
 class SdkRoutes {
@@ -109,6 +108,7 @@ public:
                                     {"parameters", event.value("parameters", Json::object())}});
             lines += '\n';
         }
+        if (lines.size() > EVENT_FILE_BYTES / 2) return ErrorResponse(413, "An event batch holds 512 KiB at most");
         AppendLines(folder_ / "sdk_events.jsonl", lines);
         return JsonResponse(PrintJson(Json{{"stored", body->size()}}));
     }

@@ -1,5 +1,7 @@
 #include "backend/sdk_routes.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "backend/gift_codes.h"
@@ -98,9 +100,10 @@ TEST_F(SdkBackend, AMissingWrongOrExpiredTokenGets401) {
         }
     }
     EXPECT_EQ(Send("POST", "/api/user/set", "{}", otherSecret).status, 200);
-    now += 59;
+    // It holds for 60 whole seconds from the second of the login.
+    now = std::floor(START) + 59.9;
     EXPECT_EQ(Send("POST", "/api/user/set", "{}", fresh).status, 200);
-    now += 1;
+    now = std::floor(START) + 60;
     EXPECT_EQ(Send("POST", "/api/user/set", "{}", fresh).status, 401);
     EXPECT_FALSE(std::filesystem::exists(dir / "gift_code_redemptions.json"));
 }
@@ -196,6 +199,14 @@ TEST_F(SdkBackend, TheStoredEventsKeepTheirNewestMebibyte) {
     const auto lines = Split(text, '\n');
     EXPECT_EQ(Parse(std::string(lines[lines.size() - 2]))["parameters"]["n"], "999");
     EXPECT_NO_THROW(Parse(std::string(lines.front())));
+
+    const Json tooLong =
+        Json::array({{{"eventName", "e"}, {"parameters", {{"f", std::string(std::size_t{1} << 19, 'x')}}}}});
+    EXPECT_EQ(Send("POST", "/api/analytic/log/eventbatch", PrintJson(tooLong), token).status, 413);
+    Json tooMany = Json::array();
+    for (int i = 0; i < 1001; ++i) tooMany.push_back({{"eventName", "e"}});
+    EXPECT_EQ(Send("POST", "/api/analytic/log/eventbatch", PrintJson(tooMany), token).status, 413);
+    EXPECT_EQ(ReadRequiredFile(dir / "sdk_events.jsonl"), text);
 }
 
 TEST_F(SdkBackend, UserPropertiesMergeIntoTheirOwnUserAlone) {
