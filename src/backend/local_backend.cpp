@@ -1,11 +1,13 @@
 #include "backend/local_backend.h"
 
 #include "backend/remote_config_routes.h"
+#include "backend/sdk_routes.h"
 
 namespace corvessa {
 
-LocalBackend::LocalBackend(const Path& folder) {
+LocalBackend::LocalBackend(const Path& folder, BackendClock clock) {
     AddRemoteConfigRoutes(router, folder);
+    AddSdkRoutes(router, folder, std::move(clock));
 }
 
 HttpResponse LocalBackend::Handle(const HttpRequest& request) {

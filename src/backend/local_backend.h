@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "backend/router.h"
+#include "backend/sdk_access.h"
 #include "engine/storage/files.h"
 
 namespace corvessa {
@@ -10,7 +11,8 @@ namespace corvessa {
 /// Every endpoint that the game calls, answered from a folder of plain files. The folder need not exist.
 class LocalBackend {
 public:
-    explicit LocalBackend(const Path& folder);
+    /// The clock stamps tokens and stored events.
+    explicit LocalBackend(const Path& folder, BackendClock clock = SystemBackendClock);
 
     /// From any thread. Requests are answered one at a time, so no handler needs a lock.
     HttpResponse Handle(const HttpRequest& request);

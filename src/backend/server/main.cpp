@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     int port = 0;
     program.add_option("--port", port, "The port on 127.0.0.1; 0, the default, takes any that is free")
         ->check(CLI::Range(0, 65535));
-    program.add_option("--data-dir", folder, "The folder of the backend's files, such as remote_config.json")
+    program
+        .add_option("--data-dir", folder, "The folder of the backend's files, such as remote_config.json and sdk.json")
         ->type_name("FOLDER")
         ->required();
     return corvessa::RunProgram(program, argc, argv, [&] { return corvessa::Serve(folder, port); });
