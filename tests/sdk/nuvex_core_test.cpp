@@ -1,0 +1,386 @@
+#include "sdk/nuvex_core.h"
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "engine/runtime/object.h"
+#include "engine/runtime/scenes.h"
+#include "lab/driver.h"
+#include "lab/temporary_folder.h"
+#include "platform/curl_http_client.h"
+
+namespace corvessa {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::Not;
+
+struct Seen {
+    std::string method, path, query, authorization, contentType, body;
+};
+
+/// The maker's backend as far as a test needs it: every request is written down, and each path answers what the test
+/// has put there.
+class FakeBackend {
+public:
+    struct Answer {
+        int status = 200;
+        std::string body;
+        std::chrono::milliseconds delay{0};
+        bool drop = false;
+    };
+
+    FakeBackend() {
+        server_.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+            Answer answer;
+            {
+                const std::scoped_lock hold(lock_);
+                std::string query;
+                for (const auto& [name, value] : request.params)
+                    query += (query.empty() ? "" : "&") + name + "=" + value;
+                seen_.push_back({request.method, request.path, query, request.get_header_value("Authorization"),
+                                 request.get_header_value("Content-Type"), request.body});
+                rawTargets_.push_back(request.target);
+                if (const auto found = answers_.find(request.path); found != answers_.end()) answer = found->second;
+            }
+            std::this_thread::sleep_for(answer.delay);
+            if (answer.drop) {
+                response.status = -1;
+                return httplib::Server::HandlerResponse::Handled;
+            }
+            response.status = answer.status;
+            response.set_content(answer.body, "application/json");
+            return httplib::Server::HandlerResponse::Handled;
+        });
+        server_.set_keep_alive_max_count(1);
+        host = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
+        listening_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+    }
+    ~FakeBackend() {
+        server_.stop();
+        listening_.join();
+    }
+
+    void Put(const std::string& path, Answer answer) {
+        const std::scoped_lock hold(lock_);
+        answers_[path] = std::move(answer);
+    }
+    std::vector<Seen> Take(const std::string& path) {
+        const std::scoped_lock hold(lock_);
+        std::vector<Seen> taken;
+        std::erase_if(seen_, [&](const Seen& seen) {
+            if (seen.path != path) return false;
+            taken.push_back(seen);
+            return true;
+        });
+        return taken;
+    }
+    std::size_t Count(const std::string& path) {
+        const std::scoped_lock hold(lock_);
+        return std::size_t(std::count_if(seen_.begin(), seen_.end(), [&](const Seen& s) { return s.path == path; }));
+    }
+    std::vector<std::string> RawTargets() {
+        const std::scoped_lock hold(lock_);
+        return rawTargets_;
+    }
+
+    std::string host;
+
+private:
+    httplib::Server server_;
+    std::thread listening_;
+    std::mutex lock_;
+    std::map<std::string, Answer> answers_;
+    std::vector<Seen> seen_;
+    std::vector<std::string> rawTargets_;
+};
+
+constexpr const char* LOGIN = "/api/auth/login";
+constexpr const char* BATCH = "/api/analytic/log/eventbatch";
+constexpr const char* TOKEN = "tok en-1";
+
+class Nuvex : public testing::Test {
+protected:
+    Nuvex()
+        : listener_([this](LogLevel level, std::string_view line) {
+              const std::scoped_lock hold(logLock_);
+              log_.push_back(std::string(line));
+              if (level == LogLevel::Error) errors_.emplace_back(line);
+          }),
+          driver_(Options()) {}
+
+    ~Nuvex() override {
+        driver_.Quit();
+        const std::scoped_lock hold(logLock_);
+        for (const std::string& line : log_) {
+            EXPECT_THAT(line, Not(HasSubstr("tok"))) << "a token reached the log";
+        }
+    }
+
+    DriverOptions Options() {
+        DriverOptions options{{.dataFolder = folder_.path()}};
+        options.adjustSetup = [this](RuntimeSetup& setup) {
+            setup.services.Provide<HttpClient>(std::make_shared<CurlHttpClient>());
+            for (const char* name : {"domainNuvexConfig", "domainNuvex", "domainSSO", "domainGame", "domainAds"}) {
+                setup.settings.Set(name, backend.host);
+            }
+            setup.settings.Set("domainNuvexDev", backend.host + "/dev");
+        };
+        options.start = [] {
+            Scenes::Instance().Define("Test", [](Object&) {});
+            Scenes::Instance().LoadNow("Test");
+        };
+        return options;
+    }
+
+    /// A core with `autoLogin` off and the log on, with background senders over libcurl.
+    NuvexCore& MakeCore(bool background = true) {
+        NuvexCore* made = nullptr;
+        BuildWhole([&] {
+            made = &Scenes::Instance().Active().AddChild("Nuvex").Add<NuvexCore>();
+            made->appId = " app&1 ";
+            made->autoLogin = false;
+            made->logRuntime = true;
+            if (background) made->backgroundHttp = [] { return std::make_unique<CurlHttpClient>(); };
+        });
+        return *made;
+    }
+
+    NuvexCore& LoggedIn(std::string extra = "") {
+        backend.Put(LOGIN, {200, R"({"accessToken":")" + std::string(TOKEN) + R"(","userId":"u1")" + extra + "}"});
+        NuvexCore& core = MakeCore();
+        core.Init(NuvexEnvironment::Production);
+        EXPECT_TRUE(driver_.RunUntil([&] { return core.IsLoggedIn(); }, 5));
+        backend.Take(LOGIN);
+        return core;
+    }
+
+    /// Steps frames in real time too, for what happens on other threads.
+    [[nodiscard]] bool RealUntil(const std::function<bool()>& condition, double seconds = 5) {
+        for (double waited = 0; !condition(); waited += 0.002) {
+            if (waited > seconds) return false;
+            std::this_thread::sleep_for(1ms);
+            driver_.Step();
+        }
+        return true;
+    }
+
+    std::vector<std::string> TakeErrors() {
+        const std::scoped_lock hold(logLock_);
+        return std::exchange(errors_, {});
+    }
+
+    FakeBackend backend;
+    TemporaryFolder folder_;
+    std::mutex logLock_;
+    std::vector<std::string> log_, errors_;
+    LogListener listener_;
+    Driver driver_;
+};
+
+TEST_F(Nuvex, ConfigurationAndLoginCarryWhatTheBackendExpects) {
+    backend.Put("/api/config", {200, R"({"environment":1,"data":"x"})"});
+    backend.Put(LOGIN, {200, R"({"accessToken":" a b\tc ","utcTime":3000000000,"logBatchSize":3})"});
+    NuvexCore& core = MakeCore();
+    std::optional<NuvexConfigResponse> config;
+    core.GetConfig([&](NuvexConfigResponse answer) { config = answer; });
+    ASSERT_TRUE(driver_.RunUntil([&] { return config.has_value(); }, 5));
+    EXPECT_EQ(config->environment, NuvexEnvironment::Development);
+    const auto configs = backend.Take("/api/config");
+    ASSERT_EQ(configs.size(), 1);
+    EXPECT_EQ(configs[0].method, "GET");
+    EXPECT_EQ(configs[0].contentType, "application/json");
+    EXPECT_EQ(configs[0].authorization, "");
+    const std::string device = Service<Device>().UniqueId();
+    EXPECT_THAT(backend.RawTargets()[0], testing::StartsWith("/api/config?appId=app%261&deviceId="));
+    EXPECT_THAT(backend.RawTargets()[0], testing::EndsWith("&platform=1"));
+
+    core.Init(config->environment);
+    ASSERT_TRUE(driver_.RunUntil([&] { return core.IsLoggedIn(); }, 5));
+    EXPECT_EQ(backend.Count(LOGIN), 0) << "the development host stands for the sign-on host";
+    const auto logins = backend.Take("/dev/api/auth/login");
+    ASSERT_EQ(logins.size(), 1);
+    EXPECT_EQ(logins[0].body, R"({"appId":"app&1","deviceId":")" + device + R"(","version":")" +
+                                  std::string(AppInfo::Version()) +
+                                  R"(","os":1,"pkName":"hotel-corvessa","sdkVersion":"1.1.3.0"})");
+    EXPECT_EQ(NuvexConstants::Current().logBatchSize, 3);
+    // Spaces go from the token, a tab stays; the server's clock carries on from its answer.
+    for (int i = 0; i < 5; ++i) core.AddLogRequestToQueue({R"({"n":)" + std::to_string(i) + "}"});
+    ASSERT_TRUE(RealUntil([&] { return backend.Count("/dev" + std::string(BATCH)) == 1; }));
+    const auto batch = backend.Take("/dev" + std::string(BATCH));
+    EXPECT_EQ(batch[0].authorization, "Bearer ab\tc");
+    EXPECT_EQ(batch[0].body, R"([{"n":0},{"n":1},{"n":2}])");
+    EXPECT_EQ(core.QueuedEvents(), 2);
+    const double at = Time::RealNow();
+    driver_.clock().Advance(300);
+    driver_.Step();
+    EXPECT_EQ(core.GetUTCTimeInTicks() - 3000000000, (std::int64_t(Time::RealNow()) - std::int64_t(at)) * 10000000);
+}
+
+TEST_F(Nuvex, ConfigurationFailuresFallBackToProduction) {
+    const struct {
+        FakeBackend::Answer answer;
+        bool answered;
+    } cases[] = {
+        {{500, R"({"Message":"down"})"}, true},
+        {{200, "garbled{"}, true},
+        {{200, "", 1500ms}, true},
+        {{0, "", 0ms, true}, true},
+        {{401, ""}, false},
+    };
+    NuvexCore& core = MakeCore();
+    for (const auto& [answer, answered] : cases) {
+        backend.Put("/api/config", answer);
+        std::optional<NuvexConfigResponse> config;
+        core.GetConfig([&](NuvexConfigResponse got) { config = got; });
+        (void)driver_.RunUntil([&] { return config.has_value(); }, 3);
+        EXPECT_EQ(config.has_value(), answered) << answer.status << answer.body;
+        if (config) EXPECT_EQ(config->environment, NuvexEnvironment::Production);
+    }
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Failed to NuvexSerializer Deserialize")));
+}
+
+TEST_F(Nuvex, FailedAnswersGoToTheErrorCallbackExcept401And600) {
+    NuvexCore& core = LoggedIn();
+    std::string maintained = "none";
+    core.OnMaintain.Add(core, [&](std::string text) { maintained = text; });
+    const struct {
+        FakeBackend::Answer answer;
+        std::int64_t status;
+        std::string text, maintained;
+    } cases[] = {
+        {{500, R"({"Message":"boom"})"}, 500, "boom", "none"},
+        {{404, "<html>no</html>"}, 404, "HTTP status 404", "none"},
+        {{0, "", 0ms, true}, 0, "*", "none"},
+        {{600, R"({"Message":"later"})"}, -1, "", "later"},
+        {{600, ""}, -1, "", ""},
+    };
+    for (const auto& c : cases) {
+        backend.Put("/api/user/set", c.answer);
+        if (!core.IsLoggedIn()) {
+            core.Init(NuvexEnvironment::Production);
+            ASSERT_TRUE(driver_.RunUntil([&] { return core.IsLoggedIn(); }, 5));
+        }
+        maintained = "none";
+        std::optional<std::pair<std::int64_t, std::string>> error;
+        bool done = false;
+        core.SendRequest<std::string>(
+            NuvexRequestInfo(backend.host + "/api/user/set", "POST"), [&](std::string) { done = true; },
+            [&](std::int64_t status, std::string text) { error.emplace(status, text); }, true);
+        (void)driver_.RunUntil([&] { return error || done || !core.IsLoggedIn(); }, 3);
+        EXPECT_EQ(maintained, c.maintained);
+        if (c.status < 0) {
+            EXPECT_FALSE(error);
+            EXPECT_FALSE(core.IsLoggedIn());
+            continue;
+        }
+        ASSERT_TRUE(error) << c.status;
+        EXPECT_EQ(error->first, c.status);
+        if (c.text != "*") EXPECT_EQ(error->second, c.text);
+        EXPECT_NE(error->second, "");
+    }
+    TakeErrors();
+
+    // Logged out, a request that needs the token is not sent and calls nothing.
+    const std::size_t sent = backend.Count("/api/user/set");
+    bool called = false;
+    core.SendRequest<std::string>(
+        NuvexRequestInfo(backend.host + "/api/user/set", "POST"), [&](std::string) { called = true; },
+        [&](std::int64_t, std::string) { called = true; }, true);
+    driver_.Step(10);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(backend.Count("/api/user/set"), sent);
+}
+
+TEST_F(Nuvex, A401LogsInAgainWithinTheBudget) {
+    NuvexCore& core = LoggedIn();
+    backend.Put("/api/user/set", {401, ""});
+    backend.Put(LOGIN, {200, R"({"accessToken":""})"});
+    core.SendRequest<std::string>(NuvexRequestInfo(backend.host + "/api/user/set", "GET"), {}, {}, true);
+    // The 401 clears the token and logs in; answers without a token spend the budget of 3, one a second.
+    (void)driver_.RunUntil([] { return false; }, 6);
+    EXPECT_FALSE(core.IsLoggedIn());
+    EXPECT_EQ(backend.Take(LOGIN).size(), 3);
+}
+
+TEST_F(Nuvex, BackgroundBatchesFlagReloginAtMostOnceInFiveSeconds) {
+    NuvexCore& core = LoggedIn();
+    backend.Put(BATCH, {401, ""});
+    const auto batchAt = [&](double seconds) {
+        driver_.clock().Advance(seconds);
+        driver_.Step();
+        for (int i = 0; i < 10; ++i) core.AddLogRequestToQueue({"{}"});
+        const std::size_t before = backend.Count(BATCH);
+        EXPECT_TRUE(RealUntil([&] { return backend.Count(BATCH) > before; }));
+        (void)RealUntil([] { return false; }, 0.3);
+        return backend.Take(LOGIN).size();
+    };
+    EXPECT_EQ(batchAt(0), 1);
+    EXPECT_EQ(batchAt(3), 0);
+    EXPECT_EQ(batchAt(4), 1);
+    EXPECT_TRUE(core.IsLoggedIn());
+}
+
+TEST_F(Nuvex, PausingSendsTheQueueInBatchesOneAfterAnother) {
+    NuvexCore& core = LoggedIn();
+    for (int i = 0; i < 9; ++i) core.AddLogRequestToQueue({"{}"});
+    (void)RealUntil([] { return false; }, 0.2);
+    EXPECT_EQ(backend.Count(BATCH), 0) << "short of a batch";
+    for (int i = 0; i < 14; ++i) core.AddLogRequestToQueue({"{}"});
+    EXPECT_EQ(core.QueuedEvents(), 3);
+    ASSERT_TRUE(RealUntil([&] { return backend.Count(BATCH) == 2; }));
+    for (int i = 0; i < 20; ++i) core.AddLogRequestToQueue({"{}"});
+    backend.Take(BATCH);
+    EXPECT_EQ(core.QueuedEvents(), 3);
+    for (int i = 0; i < 20; ++i) core.AddLogRequestToQueue({R"({"p":1})"});
+    backend.Put(BATCH, {200, "", 0ms});
+    driver_.device().reachable = false;
+    driver_.runtime().SetPaused(true);
+    driver_.runtime().SetPaused(false);
+    driver_.device().reachable = true;
+    ASSERT_TRUE(RealUntil([&] { return backend.Count(BATCH) == 2; }));
+    backend.Take(BATCH);
+    EXPECT_EQ(core.QueuedEvents(), 3);
+    driver_.runtime().SetPaused(true);
+    ASSERT_TRUE(RealUntil([&] { return backend.Count(BATCH) == 1; }));
+    EXPECT_EQ(core.QueuedEvents(), 0);
+    EXPECT_EQ(backend.Take(BATCH)[0].body, R"([{"p":1},{"p":1},{"p":1}])");
+}
+
+TEST_F(Nuvex, QuittingDoesNotWaitForABatchUnderWay) {
+    NuvexCore& core = LoggedIn();
+    backend.Put(BATCH, {200, "", 3000ms});
+    for (int i = 0; i < 10; ++i) core.AddLogRequestToQueue({"{}"});
+    ASSERT_TRUE(RealUntil([&] { return backend.Count(BATCH) == 1; }));
+    const auto began = std::chrono::steady_clock::now();
+    driver_.Quit();
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 1000ms);
+    driver_.Launch();
+}
+
+TEST_F(Nuvex, TheDecoyStandsInOnceAndARealCoreReplacesIt) {
+    const Ref<NuvexCore> decoy = NuvexCore::Instance();
+    EXPECT_TRUE(decoy->isDecoy);
+    EXPECT_EQ(NuvexCore::Instance().get(), decoy.get());
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{
+                                "Nuvex is NOT set up!!! Please drag NuvexObject to the scene and fill in appId"});
+    decoy->Init(NuvexEnvironment::Production);
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"autoLogin=true so can't call Init method"});
+    NuvexCore& real = MakeCore();
+    driver_.Step();
+    EXPECT_FALSE(decoy);
+    EXPECT_EQ(NuvexCore::Instance().get(), &real);
+    NuvexCore& second = MakeCore();
+    driver_.Step();
+    EXPECT_EQ(NuvexCore::Instance().get(), &real);
+    (void)second;
+}
+
+}  // namespace
+}  // namespace corvessa
