@@ -31,9 +31,8 @@ std::string RequestLine(const NuvexRequestInfo& request, std::int64_t status) {
                        request.GetDataString());
 }
 
-/// The whole of one background send. It touches only what it was given.
-void SendOnOwnThread(std::shared_ptr<NuvexSharedState> shared, std::unique_ptr<HttpClient> client,
-                     NuvexRequestInfo request, std::shared_ptr<std::atomic<bool>> done) {
+/// One send of a background sender.
+void SendOne(NuvexSharedState* shared, HttpClient* client, const NuvexRequestInfo& request) {
     const std::string token = shared->Token();
     if (!token.empty()) {
         const Future<HttpResponse> answer = client->Send(request.ToHttpRequestMessage(token));
@@ -58,6 +57,15 @@ void SendOnOwnThread(std::shared_ptr<NuvexSharedState> shared, std::unique_ptr<H
                 request.callback(response.body);
             }
         }
+    }
+}
+
+/// The whole of a background sender: its requests one after another. It touches only what it was given.
+void SendOnOwnThread(std::shared_ptr<NuvexSharedState> shared, std::unique_ptr<HttpClient> client,
+                     std::vector<NuvexRequestInfo> requests, std::shared_ptr<std::atomic<bool>> done) {
+    for (const NuvexRequestInfo& request : requests) {
+        if (shared->cancelled) break;
+        SendOne(shared.get(), client.get(), request);
     }
     client.reset();
     *done = true;
@@ -301,17 +309,25 @@ NuvexRequestInfo NuvexCoreBase::BatchRequest(const std::vector<NuvexEventItem>& 
     return request;
 }
 
-std::shared_ptr<std::atomic<bool>> NuvexCoreBase::SendEventBatchBackgroundThread(std::vector<NuvexEventItem> batch) {
-    auto done = std::make_shared<std::atomic<bool>>(true);
-    if (batch.empty()) return done;
-    NuvexRequestInfo request = BatchRequest(batch);
-    if (!IsNuvexSendableUrl(request.uri)) {
-        corvessa::Log::Warning("Refused a host that is neither http nor https: {}", request.uri);
-        return done;
+void NuvexCoreBase::SendEventBatchBackgroundThread(std::vector<NuvexEventItem> batch) {
+    std::vector<std::vector<NuvexEventItem>> batches;
+    batches.push_back(std::move(batch));
+    StartSender(std::move(batches));
+}
+
+void NuvexCoreBase::StartSender(std::vector<std::vector<NuvexEventItem>> batches) {
+    std::vector<NuvexRequestInfo> requests;
+    for (const auto& batch : batches) {
+        if (batch.empty()) continue;
+        requests.push_back(BatchRequest(batch));
+        if (!IsNuvexSendableUrl(requests.back().uri)) {
+            corvessa::Log::Warning("Refused a host that is neither http nor https: {}", requests.back().uri);
+            return;
+        }
     }
-    *done = false;
-    senders_.push_back({std::thread(SendOnOwnThread, shared_, backgroundHttp(), std::move(request), done), done});
-    return done;
+    if (requests.empty()) return;
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    senders_.push_back({std::thread(SendOnOwnThread, shared_, backgroundHttp(), std::move(requests), done), done});
 }
 
 void NuvexCoreBase::SendEventBatchMainThread(std::vector<NuvexEventItem> batch) {
@@ -331,17 +347,16 @@ void NuvexCoreBase::OnAppPause(bool paused) {
     if (paused) FlushOnPause();
 }
 
-Async NuvexCoreBase::FlushOnPause() {
-    if (!IsLoggedIn() || !Service<Device>().IsNetworkReachable()) co_return;
+void NuvexCoreBase::FlushOnPause() {
+    if (!IsLoggedIn() || !Service<Device>().IsNetworkReachable()) return;
     const auto size = std::size_t(NuvexConstants::Current().logBatchSize);
-    while (!queue_.empty()) {
-        std::vector<NuvexEventItem> batch = CutBatch(queue_.size() >= size ? size : queue_.size());
-        if (backgroundHttp) {
-            const auto done = SendEventBatchBackgroundThread(std::move(batch));
-            co_await Until{[done] { return done->load(); }};
-        } else {
-            SendEventBatchMainThread(std::move(batch));
-        }
+    std::vector<std::vector<NuvexEventItem>> batches;
+    while (!queue_.empty()) batches.push_back(CutBatch(size));
+    if (backgroundHttp) {
+        // No frame runs while the app is away, so one sender takes the batches in turn rather than the frame loop.
+        StartSender(std::move(batches));
+    } else {
+        for (auto& batch : batches) SendEventBatchMainThread(std::move(batch));
     }
 }
 

@@ -124,11 +124,12 @@ private:
     void RestoreBudget() { retryCount_ = loginRetry <= 0 ? 2147483647 : loginRetry; }
     Async LoginLater();
     Async TryRelogin(std::uint64_t generation);
-    Async FlushOnPause();
+    void FlushOnPause();
     NuvexRequestInfo BatchRequest(const std::vector<NuvexEventItem>& batch) const;
     std::vector<NuvexEventItem> CutBatch(std::size_t size);
-    /// Starts one sender; the flag it returns is set once the send has ended.
-    std::shared_ptr<std::atomic<bool>> SendEventBatchBackgroundThread(std::vector<NuvexEventItem> batch);
+    void SendEventBatchBackgroundThread(std::vector<NuvexEventItem> batch);
+    /// One thread that sends the batches one after another.
+    void StartSender(std::vector<std::vector<NuvexEventItem>> batches);
     void SendEventBatchMainThread(std::vector<NuvexEventItem> batch);
     void ReapSenders();
 

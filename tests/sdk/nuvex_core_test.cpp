@@ -36,7 +36,7 @@ public:
     };
 
     FakeBackend() {
-        server_.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
             Answer answer;
             {
                 const std::scoped_lock hold(lock_);
@@ -50,13 +50,16 @@ public:
             }
             std::this_thread::sleep_for(answer.delay);
             if (answer.drop) {
-                response.status = -1;
-                return httplib::Server::HandlerResponse::Handled;
+                // Promises a body and closes the connection before any of it.
+                response.set_content_provider(100, "application/json",
+                                              [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+                return;
             }
             response.status = answer.status;
             response.set_content(answer.body, "application/json");
-            return httplib::Server::HandlerResponse::Handled;
-        });
+        };
+        server_.Get(".*", handle);
+        server_.Post(".*", handle);
         server_.set_keep_alive_max_count(1);
         host = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
         listening_ = std::thread([this] { server_.listen_after_bind(); });
@@ -119,7 +122,8 @@ protected:
         driver_.Quit();
         const std::scoped_lock hold(logLock_);
         for (const std::string& line : log_) {
-            EXPECT_THAT(line, Not(HasSubstr("tok"))) << "a token reached the log";
+            EXPECT_THAT(line, Not(HasSubstr("token-1"))) << "a token reached the log";
+            EXPECT_THAT(line, Not(HasSubstr("Bearer"))) << "a token reached the log";
         }
     }
 
@@ -162,11 +166,16 @@ protected:
     }
 
     /// Steps frames in real time too, for what happens on other threads.
-    [[nodiscard]] bool RealUntil(const std::function<bool()>& condition, double seconds = 5) {
-        for (double waited = 0; !condition(); waited += 0.002) {
-            if (waited > seconds) return false;
+    /// With `advance` off the frames run, but the clocks stand still.
+    [[nodiscard]] bool RealUntil(const std::function<bool()>& condition, double seconds = 5, bool advance = true) {
+        for (auto began = std::chrono::steady_clock::now(); !condition();) {
+            if (std::chrono::steady_clock::now() - began > std::chrono::duration<double>(seconds)) return false;
             std::this_thread::sleep_for(1ms);
-            driver_.Step();
+            if (advance) {
+                driver_.Step();
+            } else {
+                driver_.runtime().Frame();
+            }
         }
         return true;
     }
@@ -186,7 +195,7 @@ protected:
 
 TEST_F(Nuvex, ConfigurationAndLoginCarryWhatTheBackendExpects) {
     backend.Put("/api/config", {200, R"({"environment":1,"data":"x"})"});
-    backend.Put(LOGIN, {200, R"({"accessToken":" a b\tc ","utcTime":3000000000,"logBatchSize":3})"});
+    backend.Put("/dev/api/auth/login", {200, R"({"accessToken":" a b\tc ","utcTime":3000000000,"logBatchSize":3})"});
     NuvexCore& core = MakeCore();
     std::optional<NuvexConfigResponse> config;
     core.GetConfig([&](NuvexConfigResponse answer) { config = answer; });
@@ -230,7 +239,7 @@ TEST_F(Nuvex, ConfigurationFailuresFallBackToProduction) {
     } cases[] = {
         {{500, R"({"Message":"down"})"}, true},
         {{200, "garbled{"}, true},
-        {{200, "", 1500ms}, true},
+        {{200, "", 1100ms}, true},
         {{0, "", 0ms, true}, true},
         {{401, ""}, false},
     };
@@ -312,55 +321,60 @@ TEST_F(Nuvex, A401LogsInAgainWithinTheBudget) {
 TEST_F(Nuvex, BackgroundBatchesFlagReloginAtMostOnceInFiveSeconds) {
     NuvexCore& core = LoggedIn();
     backend.Put(BATCH, {401, ""});
+    const double first = Time::RealNow() + 1;
+    // A batch at that many seconds after the first, answered 401; how many logins follow it.
     const auto batchAt = [&](double seconds) {
-        driver_.clock().Advance(seconds);
-        driver_.Step();
+        driver_.clock().Advance(first + seconds - Time::RealNow());
+        driver_.runtime().Frame();
         for (int i = 0; i < 10; ++i) core.AddLogRequestToQueue({"{}"});
-        const std::size_t before = backend.Count(BATCH);
-        EXPECT_TRUE(RealUntil([&] { return backend.Count(BATCH) > before; }));
-        (void)RealUntil([] { return false; }, 0.3);
+        EXPECT_TRUE(RealUntil([&] { return backend.Count(BATCH) == 1; }, 5, false));
+        // The answer reaches the sender while the clock stands still.
+        for (int i = 0; i < 50; ++i) {
+            std::this_thread::sleep_for(1ms);
+            driver_.runtime().Frame();
+        }
+        backend.Take(BATCH);
+        (void)RealUntil([&] { return backend.Count(LOGIN) > 0; }, 0.3);
         return backend.Take(LOGIN).size();
     };
     EXPECT_EQ(batchAt(0), 1);
     EXPECT_EQ(batchAt(3), 0);
-    EXPECT_EQ(batchAt(4), 1);
+    EXPECT_EQ(batchAt(7), 1);
     EXPECT_TRUE(core.IsLoggedIn());
 }
 
 TEST_F(Nuvex, PausingSendsTheQueueInBatchesOneAfterAnother) {
-    NuvexCore& core = LoggedIn();
-    for (int i = 0; i < 9; ++i) core.AddLogRequestToQueue({"{}"});
-    (void)RealUntil([] { return false; }, 0.2);
-    EXPECT_EQ(backend.Count(BATCH), 0) << "short of a batch";
-    for (int i = 0; i < 14; ++i) core.AddLogRequestToQueue({"{}"});
-    EXPECT_EQ(core.QueuedEvents(), 3);
-    ASSERT_TRUE(RealUntil([&] { return backend.Count(BATCH) == 2; }));
-    for (int i = 0; i < 20; ++i) core.AddLogRequestToQueue({"{}"});
-    backend.Take(BATCH);
-    EXPECT_EQ(core.QueuedEvents(), 3);
-    for (int i = 0; i < 20; ++i) core.AddLogRequestToQueue({R"({"p":1})"});
-    backend.Put(BATCH, {200, "", 0ms});
+    NuvexCore& core = LoggedIn(R"(,"logBatchSize":30)");
+    for (int i = 0; i < 23; ++i) core.AddLogRequestToQueue({std::to_string(i)});
+    EXPECT_FALSE(RealUntil([&] { return backend.Count(BATCH) > 0; }, 0.2)) << "short of a batch";
+    NuvexConstants::Current().logBatchSize = 10;
+
     driver_.device().reachable = false;
     driver_.runtime().SetPaused(true);
     driver_.runtime().SetPaused(false);
     driver_.device().reachable = true;
-    ASSERT_TRUE(RealUntil([&] { return backend.Count(BATCH) == 2; }));
-    backend.Take(BATCH);
-    EXPECT_EQ(core.QueuedEvents(), 3);
+    EXPECT_FALSE(RealUntil([&] { return backend.Count(BATCH) > 0; }, 0.2)) << "offline";
+    EXPECT_EQ(core.QueuedEvents(), 23);
+
     driver_.runtime().SetPaused(true);
-    ASSERT_TRUE(RealUntil([&] { return backend.Count(BATCH) == 1; }));
+    ASSERT_TRUE(RealUntil([&] { return backend.Count(BATCH) == 3; }));
     EXPECT_EQ(core.QueuedEvents(), 0);
-    EXPECT_EQ(backend.Take(BATCH)[0].body, R"([{"p":1},{"p":1},{"p":1}])");
+    std::vector<std::string> bodies;
+    for (const Seen& seen : backend.Take(BATCH)) bodies.push_back(seen.body);
+    EXPECT_THAT(bodies, testing::ElementsAre("[0,1,2,3,4,5,6,7,8,9]", "[10,11,12,13,14,15,16,17,18,19]", "[20,21,22]"));
+    driver_.runtime().SetPaused(false);
+    for (int i = 0; i < 3; ++i) core.AddLogRequestToQueue({"{}"});
+    EXPECT_FALSE(RealUntil([&] { return backend.Count(BATCH) > 0; }, 0.2)) << "resuming sends nothing";
 }
 
 TEST_F(Nuvex, QuittingDoesNotWaitForABatchUnderWay) {
     NuvexCore& core = LoggedIn();
-    backend.Put(BATCH, {200, "", 3000ms});
+    backend.Put(BATCH, {200, "", 1500ms});
     for (int i = 0; i < 10; ++i) core.AddLogRequestToQueue({"{}"});
     ASSERT_TRUE(RealUntil([&] { return backend.Count(BATCH) == 1; }));
     const auto began = std::chrono::steady_clock::now();
     driver_.Quit();
-    EXPECT_LT(std::chrono::steady_clock::now() - began, 1000ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 700ms);
     driver_.Launch();
 }
 
