@@ -11,6 +11,8 @@
 #include "engine/runtime/scenes.h"
 #include "engine/runtime/time.h"
 #include "engine/services/device.h"
+#include "sdk/nuvex_analytics.h"
+#include "sdk/nuvex_duration.h"
 
 namespace corvessa {
 namespace {
@@ -110,6 +112,18 @@ void NuvexCoreBase::OnCreate() {
     BaseCreate();
 }
 
+void NuvexCoreBase::OnFirstFrame() {
+    NuvexTaskQuestDuration::GetInstance().OnLoadGame();
+    NuvexLevelDuration::GetInstance().OnLoadGame();
+    NuvexTimePlay::GetInstance().OnLoadGame();
+}
+
+void NuvexCoreBase::OnAppQuit() {
+    NuvexLevelDuration::GetInstance().OnAppQuit();
+    NuvexTaskQuestDuration::GetInstance().OnAppQuit();
+    NuvexTimePlay::GetInstance().OnAppQuit();
+}
+
 void NuvexCoreBase::OnFixedUpdate() {
     timeSendScore_ += Time::FIXED_STEP;
 }
@@ -123,19 +137,25 @@ void NuvexCoreBase::OnUpdate() {
 // Requests.
 
 Async NuvexCoreBase::SendRaw(NuvexRequestInfo request, std::function<void(std::string)> onSuccess,
-                             ErrorCallback onError, bool forceAuthen) {
+                             ErrorCallback onError, bool forceAuthen, std::function<void()> onEnded) {
     if (forceAuthen && !IsLoggedIn()) co_return;
     if (!IsNuvexSendableUrl(request.uri)) {
         const std::string text = "Refused a host that is neither http nor https: " + request.uri;
         corvessa::Log::Warning("{}", text);
         if (onError) onError(0, text);
-        co_return;
+    } else {
+        const HttpResponse response = co_await Service<HttpClient>().Send(request.ToWebRequest(shared_->Token()));
+        Answer(request, response, onSuccess, onError);
     }
-    const HttpResponse response = co_await Service<HttpClient>().Send(request.ToWebRequest(shared_->Token()));
+    if (onEnded) onEnded();
+}
+
+void NuvexCoreBase::Answer(const NuvexRequestInfo& request, const HttpResponse& response,
+                           const std::function<void(std::string)>& onSuccess, const ErrorCallback& onError) {
     LogRequestInfo(request, response.status);
     if (response.Succeeded()) {
         if (onSuccess) onSuccess(response.body);
-        co_return;
+        return;
     }
     const std::optional<NuvexErrorMessage> error = NuvexDeserialize<NuvexErrorMessage>(response.body);
     if (response.status == 401) {
@@ -216,11 +236,16 @@ void NuvexCoreBase::Login() {
 }
 
 void NuvexCoreBase::ProcessLoginInfo(std::optional<NuvexLoginResponse> answer) {
-    if (!answer) {
-        LogError("Login answer could not be read");
+    try {
+        ProcessLogin(std::move(answer));
+    } catch (const std::exception& failure) {
+        LogError(fmt::format("Login could not be completed: {}", failure.what()));
         LoginLater();
-        return;
     }
+}
+
+void NuvexCoreBase::ProcessLogin(std::optional<NuvexLoginResponse> answer) {
+    if (!answer) throw std::runtime_error("the answer is no login record");
     if (answer->accessToken.empty()) {
         LoginLater();
         return;
@@ -234,6 +259,8 @@ void NuvexCoreBase::ProcessLoginInfo(std::optional<NuvexLoginResponse> answer) {
     if (answer->logBatchSize > 0) constants.logBatchSize = answer->logBatchSize;
     if (answer->delayTimeSendScore > 0) constants.delayTimeSendScore = answer->delayTimeSendScore;
     OnLoginSuccess();
+    NuvexAnalytics::TimePlayLog();
+    NuvexTimePlay::GetInstance().Restart();
     Log("Nuvex login succeeded");
 }
 
@@ -251,19 +278,10 @@ Async NuvexCoreBase::TryRelogin(std::uint64_t generation) {
             auto finished = std::make_shared<bool>(false);
             SendRequest<std::optional<NuvexLoginResponse>>(
                 std::move(request),
-                [this, finished](std::optional<NuvexLoginResponse> answer) {
-                    *finished = true;
-                    ProcessLoginInfo(std::move(answer));
-                },
-                [this, finished](std::int64_t, const std::string&) {
-                    *finished = true;
-                    LogError("Fail to login");
-                },
-                false);
-            // A 401 or 600 calls neither callback; the request has ended once it is no longer under way.
-            co_await Until{[finished, started = Time::RealNow(), this] {
-                return *finished || !shared_->shouldRelogin || Time::RealNow() - started > 6;
-            }};
+                [this](std::optional<NuvexLoginResponse> answer) { ProcessLoginInfo(std::move(answer)); },
+                [this](std::int64_t, const std::string&) { LogError("Fail to login"); }, false,
+                [finished] { *finished = true; });
+            co_await Until{[finished] { return *finished; }};
         }
         co_await RealSeconds{0.1};
     }
@@ -344,6 +362,9 @@ void NuvexCoreBase::ReapSenders() {
 }
 
 void NuvexCoreBase::OnAppPause(bool paused) {
+    NuvexLevelDuration::GetInstance().OnAppPause(paused);
+    NuvexTaskQuestDuration::GetInstance().OnAppPause(paused);
+    NuvexTimePlay::GetInstance().OnAppPause(paused);
     if (paused) FlushOnPause();
 }
 

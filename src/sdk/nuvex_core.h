@@ -72,7 +72,7 @@ public:
     /// while logged out.
     template <class T>
     void SendRequest(NuvexRequestInfo request, std::function<void(T)> onSuccess, ErrorCallback onError,
-                     bool forceAuthen);
+                     bool forceAuthen, std::function<void()> onEnded = {});
 
     void GetConfig(std::function<void(NuvexConfigResponse)> onSuccess, std::string deviceId = {});
     /// Refused while `autoLogin` is on.
@@ -107,9 +107,13 @@ public:
     void LogRequestInfo(const NuvexRequestInfo& request, std::int64_t status) const;
 
     void OnCreate() override;
+    /// Loads the play-time stopwatches.
+    void OnFirstFrame() override;
     void OnFixedUpdate() override;
     void OnUpdate() override;
     void OnAppPause(bool paused) override;
+    /// Banks the stopwatches. Queued events are not sent.
+    void OnAppQuit() override;
     void OnDestroy() override;
 
 protected:
@@ -118,9 +122,13 @@ protected:
     static inline Ref<NuvexCoreBase> instance;
 
 private:
+    /// `onEnded` runs at the end of every path but the core's destruction, after the other callbacks.
     Async SendRaw(NuvexRequestInfo request, std::function<void(std::string)> onSuccess, ErrorCallback onError,
-                  bool forceAuthen);
+                  bool forceAuthen, std::function<void()> onEnded = {});
+    void Answer(const NuvexRequestInfo& request, const HttpResponse& response,
+                const std::function<void(std::string)>& onSuccess, const ErrorCallback& onError);
     void ProcessLoginInfo(std::optional<NuvexLoginResponse> answer);
+    void ProcessLogin(std::optional<NuvexLoginResponse> answer);
     void RestoreBudget() { retryCount_ = loginRetry <= 0 ? 2147483647 : loginRetry; }
     Async LoginLater();
     Async TryRelogin(std::uint64_t generation);
@@ -166,7 +174,7 @@ private:
 
 template <class T>
 void NuvexCoreBase::SendRequest(NuvexRequestInfo request, std::function<void(T)> onSuccess, ErrorCallback onError,
-                                bool forceAuthen) {
+                                bool forceAuthen, std::function<void()> onEnded) {
     std::function<void(std::string)> decode;
     if (onSuccess) {
         decode = [onSuccess = std::move(onSuccess)](const std::string& body) {
@@ -177,7 +185,7 @@ void NuvexCoreBase::SendRequest(NuvexRequestInfo request, std::function<void(T)>
             }
         };
     }
-    SendRaw(std::move(request), std::move(decode), std::move(onError), forceAuthen);
+    SendRaw(std::move(request), std::move(decode), std::move(onError), forceAuthen, std::move(onEnded));
 }
 
 }  // namespace corvessa

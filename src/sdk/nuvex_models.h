@@ -72,11 +72,30 @@ struct NuvexMailBoxItem {
     JSON_FIELDS(read, used, metaData)
 };
 
-/// One analytics event as it goes into a batch: its JSON object, which the analytics layer builds.
-struct NuvexEventItem {
-    std::string json;
+/// One value of an analytics event. Numbers travel as their decimal text.
+struct NuvexParameter {
+    std::string name;
+    std::string value;
 
-    const std::string& ToJson() const { return json; }
+    NuvexParameter(std::string parameterName, std::string text)
+        : name(std::move(parameterName)), value(std::move(text)) {}
+    NuvexParameter(std::string parameterName, const char* text)
+        : name(std::move(parameterName)), value(text ? text : "") {}
+    NuvexParameter(std::string parameterName, std::int64_t number);
+    NuvexParameter(std::string parameterName, int number)
+        : NuvexParameter(std::move(parameterName), std::int64_t{number}) {}
+    NuvexParameter(std::string parameterName, double number);
+};
+
+/// One analytics event, as it goes into a batch.
+struct NuvexEventItem {
+    std::string eventName;
+    std::vector<NuvexParameter> parameters;
+
+    void AddParameter(NuvexParameter parameter) { parameters.push_back(std::move(parameter)); }
+    /// {"eventName": ..., "parameters": {name: "value", ...}}: in the order added; a repeated name keeps its place
+    /// and takes the later value.
+    std::string ToJson() const;
 };
 
 }  // namespace corvessa

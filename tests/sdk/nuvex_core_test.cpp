@@ -104,6 +104,17 @@ private:
     std::vector<std::string> rawTargets_;
 };
 
+NuvexEventItem Numbered(int i) {
+    return {"e" + std::to_string(i), {{"i", i}}};
+}
+
+/// The body of a batch of the events numbered so, the form of which the first test pins down.
+std::string Batch(int from, int to) {
+    std::string body;
+    for (int i = from; i <= to; ++i) body += (body.empty() ? "[" : ",") + Numbered(i).ToJson();
+    return body + "]";
+}
+
 constexpr const char* LOGIN = "/api/auth/login";
 constexpr const char* BATCH = "/api/analytic/log/eventbatch";
 constexpr const char* TOKEN = "tok en-1";
@@ -220,11 +231,12 @@ TEST_F(Nuvex, ConfigurationAndLoginCarryWhatTheBackendExpects) {
                                   R"(","os":1,"pkName":"hotel-corvessa","sdkVersion":"1.1.3.0"})");
     EXPECT_EQ(NuvexConstants::Current().logBatchSize, 3);
     // Spaces go from the token, a tab stays; the server's clock carries on from its answer.
-    for (int i = 0; i < 5; ++i) core.AddLogRequestToQueue({R"({"n":)" + std::to_string(i) + "}"});
+    for (int i = 0; i < 5; ++i) core.AddLogRequestToQueue(Numbered(i));
     ASSERT_TRUE(RealUntil([&] { return backend.Count("/dev" + std::string(BATCH)) == 1; }));
     const auto batch = backend.Take("/dev" + std::string(BATCH));
     EXPECT_EQ(batch[0].authorization, "Bearer ab\tc");
-    EXPECT_EQ(batch[0].body, R"([{"n":0},{"n":1},{"n":2}])");
+    EXPECT_EQ(batch[0].body, R"([{"eventName":"e0","parameters":{"i":"0"}},{"eventName":"e1","parameters":{"i":"1"}},)"
+                             R"({"eventName":"e2","parameters":{"i":"2"}}])");
     EXPECT_EQ(core.QueuedEvents(), 2);
     const double at = Time::RealNow();
     driver_.clock().Advance(300);
@@ -326,7 +338,7 @@ TEST_F(Nuvex, BackgroundBatchesFlagReloginAtMostOnceInFiveSeconds) {
     const auto batchAt = [&](double seconds) {
         driver_.clock().Advance(first + seconds - Time::RealNow());
         driver_.runtime().Frame();
-        for (int i = 0; i < 10; ++i) core.AddLogRequestToQueue({"{}"});
+        for (int i = 0; i < 10; ++i) core.AddLogRequestToQueue(Numbered(i));
         EXPECT_TRUE(RealUntil([&] { return backend.Count(BATCH) == 1; }, 5, false));
         // The answer reaches the sender while the clock stands still.
         for (int i = 0; i < 50; ++i) {
@@ -345,7 +357,7 @@ TEST_F(Nuvex, BackgroundBatchesFlagReloginAtMostOnceInFiveSeconds) {
 
 TEST_F(Nuvex, PausingSendsTheQueueInBatchesOneAfterAnother) {
     NuvexCore& core = LoggedIn(R"(,"logBatchSize":30)");
-    for (int i = 0; i < 23; ++i) core.AddLogRequestToQueue({std::to_string(i)});
+    for (int i = 0; i < 23; ++i) core.AddLogRequestToQueue(Numbered(i));
     EXPECT_FALSE(RealUntil([&] { return backend.Count(BATCH) > 0; }, 0.2)) << "short of a batch";
     NuvexConstants::Current().logBatchSize = 10;
 
@@ -361,16 +373,16 @@ TEST_F(Nuvex, PausingSendsTheQueueInBatchesOneAfterAnother) {
     EXPECT_EQ(core.QueuedEvents(), 0);
     std::vector<std::string> bodies;
     for (const Seen& seen : backend.Take(BATCH)) bodies.push_back(seen.body);
-    EXPECT_THAT(bodies, testing::ElementsAre("[0,1,2,3,4,5,6,7,8,9]", "[10,11,12,13,14,15,16,17,18,19]", "[20,21,22]"));
+    EXPECT_THAT(bodies, testing::ElementsAre(Batch(0, 9), Batch(10, 19), Batch(20, 22)));
     driver_.runtime().SetPaused(false);
-    for (int i = 0; i < 3; ++i) core.AddLogRequestToQueue({"{}"});
+    for (int i = 0; i < 3; ++i) core.AddLogRequestToQueue(Numbered(i));
     EXPECT_FALSE(RealUntil([&] { return backend.Count(BATCH) > 0; }, 0.2)) << "resuming sends nothing";
 }
 
 TEST_F(Nuvex, QuittingDoesNotWaitForABatchUnderWay) {
     NuvexCore& core = LoggedIn();
     backend.Put(BATCH, {200, "", 1500ms});
-    for (int i = 0; i < 10; ++i) core.AddLogRequestToQueue({"{}"});
+    for (int i = 0; i < 10; ++i) core.AddLogRequestToQueue(Numbered(i));
     ASSERT_TRUE(RealUntil([&] { return backend.Count(BATCH) == 1; }));
     const auto began = std::chrono::steady_clock::now();
     driver_.Quit();
