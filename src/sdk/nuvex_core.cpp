@@ -171,6 +171,17 @@ void NuvexCoreBase::Answer(const NuvexRequestInfo& request, const HttpResponse& 
     }
 }
 
+void NuvexCoreBase::SendWhen(std::function<bool()> ready, std::function<NuvexRequestInfo()> build) {
+    WaitAndSend(std::move(ready), std::move(build));
+}
+
+Async NuvexCoreBase::WaitAndSend(std::function<bool()> ready, std::function<NuvexRequestInfo()> build) {
+    co_await Until{ready};
+    auto ended = std::make_shared<bool>(false);
+    SendRequest<std::string>(build(), {}, {}, true, [ended] { *ended = true; });
+    co_await Until{[ended] { return *ended; }};
+}
+
 // Configuration and login.
 
 void NuvexCoreBase::GetConfig(std::function<void(NuvexConfigResponse)> onSuccess, std::string deviceId) {

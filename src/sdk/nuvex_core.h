@@ -74,6 +74,9 @@ public:
     void SendRequest(NuvexRequestInfo request, std::function<void(T)> onSuccess, ErrorCallback onError,
                      bool forceAuthen, std::function<void()> onEnded = {});
 
+    /// Waits, checking once a frame, until `ready` holds; then builds the request and sends it with the token.
+    void SendWhen(std::function<bool()> ready, std::function<NuvexRequestInfo()> build);
+
     void GetConfig(std::function<void(NuvexConfigResponse)> onSuccess, std::string deviceId = {});
     /// Refused while `autoLogin` is on.
     virtual void Init(NuvexEnvironment environment);
@@ -131,6 +134,7 @@ private:
     void ProcessLogin(std::optional<NuvexLoginResponse> answer);
     void RestoreBudget() { retryCount_ = loginRetry <= 0 ? 2147483647 : loginRetry; }
     Async LoginLater();
+    Async WaitAndSend(std::function<bool()> ready, std::function<NuvexRequestInfo()> build);
     Async TryRelogin(std::uint64_t generation);
     void FlushOnPause();
     NuvexRequestInfo BatchRequest(const std::vector<NuvexEventItem>& batch) const;
