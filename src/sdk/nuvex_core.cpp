@@ -63,8 +63,8 @@ void SendOne(NuvexSharedState* shared, HttpClient* client, const NuvexRequestInf
 }
 
 /// The whole of a background sender: its requests one after another. It touches only what it was given.
-void SendOnOwnThread(std::shared_ptr<NuvexSharedState> shared, std::unique_ptr<HttpClient> client,
-                     std::vector<NuvexRequestInfo> requests, std::shared_ptr<std::atomic<bool>> done) {
+void SendOnOwnThread(const std::shared_ptr<NuvexSharedState>& shared, std::unique_ptr<HttpClient> client,
+                     const std::vector<NuvexRequestInfo>& requests, const std::shared_ptr<std::atomic<bool>>& done) {
     for (const NuvexRequestInfo& request : requests) {
         if (shared->cancelled) break;
         SendOne(shared.get(), client.get(), request);
@@ -184,7 +184,7 @@ Async NuvexCoreBase::WaitAndSend(std::function<bool()> ready, std::function<Nuve
 
 // Configuration and login.
 
-void NuvexCoreBase::GetConfig(std::function<void(NuvexConfigResponse)> onSuccess, std::string deviceId) {
+void NuvexCoreBase::GetConfig(const std::function<void(NuvexConfigResponse)>& onSuccess, const std::string& deviceId) {
     NuvexLoginInfo info = GetLoginInfo(appId);
     if (!deviceId.empty()) info.deviceId = deviceId;
     NuvexRequestInfo request(
@@ -192,7 +192,7 @@ void NuvexCoreBase::GetConfig(std::function<void(NuvexConfigResponse)> onSuccess
                     PercentEncode(info.appId), PercentEncode(info.deviceId), info.os),
         "GET");
     request.SetTimeout(1);
-    auto answered = [onSuccess](std::optional<NuvexConfigResponse> config) {
+    auto answered = [onSuccess](const std::optional<NuvexConfigResponse>& config) {
         // A success whose body is no configuration counts as the production environment too.
         if (onSuccess) onSuccess(config.value_or(NuvexConfigResponse{}));
     };
@@ -327,7 +327,7 @@ void NuvexCoreBase::SendQueue() {
         if (backgroundHttp) {
             SendEventBatchBackgroundThread(std::move(batch));
         } else {
-            SendEventBatchMainThread(std::move(batch));
+            SendEventBatchMainThread(batch);
         }
     }
 }
@@ -341,10 +341,10 @@ NuvexRequestInfo NuvexCoreBase::BatchRequest(const std::vector<NuvexEventItem>& 
 void NuvexCoreBase::SendEventBatchBackgroundThread(std::vector<NuvexEventItem> batch) {
     std::vector<std::vector<NuvexEventItem>> batches;
     batches.push_back(std::move(batch));
-    StartSender(std::move(batches));
+    StartSender(batches);
 }
 
-void NuvexCoreBase::StartSender(std::vector<std::vector<NuvexEventItem>> batches) {
+void NuvexCoreBase::StartSender(const std::vector<std::vector<NuvexEventItem>>& batches) {
     std::vector<NuvexRequestInfo> requests;
     for (const auto& batch : batches) {
         if (batch.empty()) continue;
@@ -359,7 +359,7 @@ void NuvexCoreBase::StartSender(std::vector<std::vector<NuvexEventItem>> batches
     senders_.push_back({std::thread(SendOnOwnThread, shared_, backgroundHttp(), std::move(requests), done), done});
 }
 
-void NuvexCoreBase::SendEventBatchMainThread(std::vector<NuvexEventItem> batch) {
+void NuvexCoreBase::SendEventBatchMainThread(const std::vector<NuvexEventItem>& batch) {
     if (batch.empty()) return;
     SendRequest<std::string>(BatchRequest(batch), {}, {}, true);
 }
@@ -386,9 +386,9 @@ void NuvexCoreBase::FlushOnPause() {
     while (!queue_.empty()) batches.push_back(CutBatch(size));
     if (backgroundHttp) {
         // No frame runs while the app is away, so one sender takes the batches in turn rather than the frame loop.
-        StartSender(std::move(batches));
+        StartSender(batches);
     } else {
-        for (auto& batch : batches) SendEventBatchMainThread(std::move(batch));
+        for (const auto& batch : batches) SendEventBatchMainThread(batch);
     }
 }
 

@@ -77,7 +77,7 @@ public:
     /// Waits, checking once a frame, until `ready` holds; then builds the request and sends it with the token.
     void SendWhen(std::function<bool()> ready, std::function<NuvexRequestInfo()> build);
 
-    void GetConfig(std::function<void(NuvexConfigResponse)> onSuccess, std::string deviceId = {});
+    void GetConfig(const std::function<void(NuvexConfigResponse)>& onSuccess, const std::string& deviceId = {});
     /// Refused while `autoLogin` is on.
     virtual void Init(NuvexEnvironment environment);
     virtual void Init(NuvexEnvironment environment, std::string deviceId);
@@ -141,8 +141,8 @@ private:
     std::vector<NuvexEventItem> CutBatch(std::size_t size);
     void SendEventBatchBackgroundThread(std::vector<NuvexEventItem> batch);
     /// One thread that sends the batches one after another.
-    void StartSender(std::vector<std::vector<NuvexEventItem>> batches);
-    void SendEventBatchMainThread(std::vector<NuvexEventItem> batch);
+    void StartSender(const std::vector<std::vector<NuvexEventItem>>& batches);
+    void SendEventBatchMainThread(const std::vector<NuvexEventItem>& batch);
     void ReapSenders();
 
     std::shared_ptr<NuvexSharedState> shared_ = std::make_shared<NuvexSharedState>();

@@ -17,7 +17,7 @@ namespace {
 std::string KeyText(int key) {
     return std::to_string(key);
 }
-const std::string& KeyText(const std::string& key) {
+std::string KeyText(const std::string& key) {
     return key;
 }
 
@@ -90,8 +90,9 @@ void NuvexDuration<Key>::SaveData() const {
     for (const auto& [key, seconds] : duration) byName[KeyText(key)] = seconds;
     try {
         Runtime::Current().dataFolder().Replace(dataPath, ToJson(byName));
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
         // A stopwatch that cannot be kept costs only a figure of the analytics.
+        Log::Debug("{} was not written: {}", dataPath, failure.what());
     }
 }
 

@@ -94,8 +94,8 @@ std::string ValidatorGiftCode::GiftCodeUrl() {
     return NuvexDomainHelper::Current().domainNuvex + "/api/giftcode/sdk/check/";
 }
 
-void ValidatorGiftCode::RedeemGiftCode(const std::string& giftCode, std::function<void(std::string)> onSuccess,
-                                       std::function<void(std::string)> onError) {
+void ValidatorGiftCode::RedeemGiftCode(const std::string& giftCode, const std::function<void(std::string)>& onSuccess,
+                                       const std::function<void(std::string)>& onError) {
     const Ref<NuvexCoreBase> core = NuvexCoreBase::GetInstance();
     if (!core) return;
     if (Trim(giftCode).empty()) {

@@ -71,8 +71,8 @@ struct GiftCodeResult {
 };
 
 /// Nothing is called without a core, nor while it is logged out, nor for a 401 or 600 answer.
-void RedeemGiftCode(const std::string& giftCode, std::function<void(std::string)> onSuccess,
-                    std::function<void(std::string)> onError);
+void RedeemGiftCode(const std::string& giftCode, const std::function<void(std::string)>& onSuccess,
+                    const std::function<void(std::string)>& onError);
 std::string GiftCodeUrl();
 
 }  // namespace ValidatorGiftCode

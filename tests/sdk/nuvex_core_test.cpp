@@ -12,7 +12,7 @@ TEST_F(Nuvex, ConfigurationAndLoginCarryWhatTheBackendExpects) {
     backend.Put("/dev/api/auth/login", {200, R"({"accessToken":" a b\tc ","utcTime":3000000000,"logBatchSize":3})"});
     NuvexCore& core = MakeCore();
     std::optional<NuvexConfigResponse> config;
-    core.GetConfig([&](NuvexConfigResponse answer) { config = answer; });
+    core.GetConfig([&](const NuvexConfigResponse& answer) { config = answer; });
     ASSERT_TRUE(driver_.RunUntil([&] { return config.has_value(); }, 5));
     EXPECT_EQ(config->environment, NuvexEnvironment::Development);
     const auto configs = backend.Take("/api/config");
@@ -62,7 +62,7 @@ TEST_F(Nuvex, ConfigurationFailuresFallBackToProduction) {
     for (const auto& [answer, answered] : cases) {
         backend.Put("/api/config", answer);
         std::optional<NuvexConfigResponse> config;
-        core.GetConfig([&](NuvexConfigResponse got) { config = got; });
+        core.GetConfig([&](const NuvexConfigResponse& got) { config = got; });
         (void)driver_.RunUntil([&] { return config.has_value(); }, 3);
         EXPECT_EQ(config.has_value(), answered) << answer.status << answer.body;
         if (config) EXPECT_EQ(config->environment, NuvexEnvironment::Production);
@@ -73,7 +73,7 @@ TEST_F(Nuvex, ConfigurationFailuresFallBackToProduction) {
 TEST_F(Nuvex, FailedAnswersGoToTheErrorCallbackExcept401And600) {
     NuvexCore& core = LoggedIn();
     std::string maintained = "none";
-    core.OnMaintain.Add(core, [&](std::string text) { maintained = text; });
+    core.OnMaintain.Add(core, [&](const std::string& text) { maintained = text; });
     const struct {
         FakeBackend::Answer answer;
         std::int64_t status;
@@ -95,8 +95,8 @@ TEST_F(Nuvex, FailedAnswersGoToTheErrorCallbackExcept401And600) {
         std::optional<std::pair<std::int64_t, std::string>> error;
         bool done = false;
         core.SendRequest<std::string>(
-            NuvexRequestInfo(backend.host + "/api/user/set", "POST"), [&](std::string) { done = true; },
-            [&](std::int64_t status, std::string text) { error.emplace(status, text); }, true);
+            NuvexRequestInfo(backend.host + "/api/user/set", "POST"), [&](const std::string&) { done = true; },
+            [&](std::int64_t status, const std::string& text) { error.emplace(status, text); }, true);
         (void)driver_.RunUntil([&] { return error || done || !core.IsLoggedIn(); }, 3);
         EXPECT_EQ(maintained, c.maintained);
         if (c.status < 0) {
@@ -115,8 +115,8 @@ TEST_F(Nuvex, FailedAnswersGoToTheErrorCallbackExcept401And600) {
     const std::size_t sent = backend.Count("/api/user/set");
     bool called = false;
     core.SendRequest<std::string>(
-        NuvexRequestInfo(backend.host + "/api/user/set", "POST"), [&](std::string) { called = true; },
-        [&](std::int64_t, std::string) { called = true; }, true);
+        NuvexRequestInfo(backend.host + "/api/user/set", "POST"), [&](const std::string&) { called = true; },
+        [&](std::int64_t, const std::string&) { called = true; }, true);
     driver_.Step(10);
     EXPECT_FALSE(called);
     EXPECT_EQ(backend.Count("/api/user/set"), sent);
@@ -126,7 +126,7 @@ TEST_F(Nuvex, FailedAnswersGoToTheErrorCallbackExcept401And600) {
         std::optional<std::pair<std::int64_t, std::string>> refused;
         core.SendRequest<std::string>(
             NuvexRequestInfo(address, "GET"), {},
-            [&](std::int64_t status, std::string text) { refused.emplace(status, text); }, false);
+            [&](std::int64_t status, const std::string& text) { refused.emplace(status, text); }, false);
         EXPECT_TRUE(refused) << address;
         if (refused) EXPECT_EQ(refused->first, 0);
     }

@@ -187,7 +187,7 @@ TEST_F(NuvexUserTest, GiftCodesGoAsOnePathSegmentAndAnswerWithTheGiftOrAReason) 
         backend.Put("/api/giftcode/sdk/check/" + c.code, c.answer);
         std::string success = "-", error = "-";
         ValidatorGiftCode::RedeemGiftCode(
-            c.code, [&](std::string gift) { success = gift; }, [&](std::string text) { error = text; });
+            c.code, [&](const std::string& gift) { success = gift; }, [&](const std::string& text) { error = text; });
         (void)driver_.RunUntil([&] { return success != "-" || error != "-"; }, 3);
         EXPECT_EQ(success, c.success) << c.code;
         EXPECT_EQ(error, c.error) << c.code;
