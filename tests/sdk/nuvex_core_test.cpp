@@ -9,7 +9,8 @@ class Nuvex : public NuvexFixture {};
 
 TEST_F(Nuvex, ConfigurationAndLoginCarryWhatTheBackendExpects) {
     backend.Put("/api/config", {200, R"({"environment":1,"data":"x"})"});
-    backend.Put("/dev/api/auth/login", {200, R"({"accessToken":" a b\tc ","utcTime":3000000000,"logBatchSize":3})"});
+    backend.Put("/dev/api/auth/login",
+                {200, R"({"accessToken":" tok en-1\tx ","utcTime":3000000000,"logBatchSize":3})"});
     NuvexCore& core = MakeCore();
     std::optional<NuvexConfigResponse> config;
     core.GetConfig([&](const NuvexConfigResponse& answer) { config = answer; });
@@ -37,7 +38,7 @@ TEST_F(Nuvex, ConfigurationAndLoginCarryWhatTheBackendExpects) {
     for (int i = 0; i < 5; ++i) core.AddLogRequestToQueue(Numbered(i));
     ASSERT_TRUE(RealUntil([&] { return backend.Count("/dev" + std::string(BATCH)) == 1; }));
     const auto batch = backend.Take("/dev" + std::string(BATCH));
-    EXPECT_EQ(batch[0].authorization, "Bearer ab\tc");
+    EXPECT_EQ(batch[0].authorization, "Bearer token-1\tx");
     EXPECT_EQ(batch[0].body, R"([{"eventName":"e0","parameters":{"i":"0"}},{"eventName":"e1","parameters":{"i":"1"}},)"
                              R"({"eventName":"e2","parameters":{"i":"2"}}])");
     EXPECT_EQ(core.QueuedEvents(), 2);
@@ -211,10 +212,16 @@ TEST_F(Nuvex, TheDecoyStandsInOnceAndARealCoreReplacesIt) {
                                 "Nuvex is NOT set up!!! Please drag NuvexObject to the scene and fill in appId"});
     decoy->Init(NuvexEnvironment::Production);
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"autoLogin=true so can't call Init method"});
-    NuvexCore& real = MakeCore();
-    driver_.Step();
+    // A real core takes the decoy's place, and with `autoLogin` it logs in as it is made, refusing a later `Init`.
+    backend.Put(LOGIN, {200, R"({"accessToken":")" + std::string(TOKEN) + R"("})"});
+    NuvexCore& real = MakeCore(true);
+    ASSERT_TRUE(driver_.RunUntil([&] { return real.IsLoggedIn(); }, 5));
+    EXPECT_EQ(backend.Take(LOGIN).size(), 1);
     EXPECT_FALSE(decoy);
     EXPECT_EQ(NuvexCore::Instance().get(), &real);
+    EXPECT_EQ(NuvexCoreBase::GetInstance().get(), &real);
+    real.Init(NuvexEnvironment::Development);
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"autoLogin=true so can't call Init method"});
     NuvexCore& second = MakeCore();
     driver_.Step();
     EXPECT_EQ(NuvexCore::Instance().get(), &real);

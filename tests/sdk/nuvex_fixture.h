@@ -157,15 +157,15 @@ protected:
         return options;
     }
 
-    /// A core with `autoLogin` off and the log on, with background senders over libcurl.
-    NuvexCore& MakeCore(bool background = true) {
+    /// A core with the log on, with background senders over libcurl.
+    NuvexCore& MakeCore(bool autoLogin = false) {
         NuvexCore* made = nullptr;
         BuildWhole([&] {
             made = &Scenes::Instance().Active().AddChild("Nuvex").Add<NuvexCore>();
             made->appId = " app&1 ";
-            made->autoLogin = false;
+            made->autoLogin = autoLogin;
             made->logRuntime = true;
-            if (background) made->backgroundHttp = [] { return std::make_unique<CurlHttpClient>(); };
+            made->backgroundHttp = [] { return std::make_unique<CurlHttpClient>(); };
         });
         return *made;
     }
