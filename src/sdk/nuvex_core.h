@@ -1,0 +1,195 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/base/event.h"
+#include "engine/base/ref.h"
+#include "engine/runtime/component.h"
+#include "engine/services/http.h"
+#include "sdk/nuvex_domain.h"
+#include "sdk/nuvex_request.h"
+
+namespace corvessa {
+
+/// What the core shares with its batch senders, and nothing more. It outlives the core for as long as a sender
+/// holds it, so a sender never reaches into a destroyed object.
+struct NuvexSharedState {
+    /// Read and written whole, under its lock.
+    std::string Token() const;
+    void SetToken(std::string token);
+
+    std::atomic<bool> shouldRelogin{false};
+    /// Real time, in seconds of the run, when the relogin flag was last set.
+    std::atomic<double> loginTimestamp{-86400};
+    /// Real time as the main thread last saw it.
+    std::atomic<double> now{0};
+    std::atomic<bool> logRuntime{false};
+    /// The core has gone: senders drop what they are doing.
+    std::atomic<bool> cancelled{false};
+
+private:
+    mutable std::mutex tokenLock_;
+    std::string token_;
+};
+
+/// The backend SDK: the access token, the requests that go through it, login, and the analytics queue that leaves
+/// in batches on threads of their own. One lives for the whole run on an object of its own.
+class NuvexCoreBase : public Component {
+public:
+    using ErrorCallback = std::function<void(std::int64_t status, std::string text)>;
+    /// Makes the client that a batch sender uses on its own thread. Without one, batches go on the main thread.
+    using ClientFactory = std::function<std::unique_ptr<HttpClient>()>;
+
+    NuvexCoreBase();
+    ~NuvexCoreBase() override;
+
+    /// The core whose set-up ran last, or an empty handle.
+    static Ref<NuvexCoreBase> GetInstance() { return instance; }
+
+    // Settings, read at creation.
+    std::string appId;
+    /// 0 or less: no limit.
+    int loginRetry = 3;
+    bool logRuntime = false;
+    NuvexEnvironment environment = NuvexEnvironment::Production;
+    bool autoLogin = true;
+    ClientFactory backgroundHttp;
+
+    Event<> OnLoginSuccess;
+    Event<std::string> OnMaintain;
+
+    /// A GET or POST through the main thread's client. A `T` of `std::string` gets the body as text; a record gets
+    /// nothing for a body that is empty or does not fit. With `forceAuthen`, nothing is sent, and nothing called,
+    /// while logged out.
+    template <class T>
+    void SendRequest(NuvexRequestInfo request, std::function<void(T)> onSuccess, ErrorCallback onError,
+                     bool forceAuthen, std::function<void()> onEnded = {});
+
+    /// Waits, checking once a frame, until `ready` holds; then builds the request and sends it with the token.
+    void SendWhen(std::function<bool()> ready, std::function<NuvexRequestInfo()> build);
+
+    void GetConfig(const std::function<void(NuvexConfigResponse)>& onSuccess, const std::string& deviceId = {});
+    /// Refused while `autoLogin` is on.
+    virtual void Init(NuvexEnvironment environment);
+    virtual void Init(NuvexEnvironment environment, std::string deviceId);
+    void Init(NuvexLoginInfo info);
+    void Login();
+
+    bool IsLoggedIn() const { return !shared_->Token().empty(); }
+    const std::string& UserId() const { return userId_; }
+    const std::string& GetAppId() const { return appId; }
+    NuvexLoginInfo GetLoginInfo() { return GetLoginInfo(appId); }
+    virtual NuvexLoginInfo GetLoginInfo(const std::string& forAppId) = 0;
+    const std::optional<NuvexLoginInfo>& loginInfo() const { return loginInfo_; }
+    int retryCount() const { return retryCount_; }
+
+    /// Queues one analytics event; full batches leave at once.
+    void AddLogRequestToQueue(NuvexEventItem event);
+    void SendQueue();
+    std::size_t QueuedEvents() const { return queue_.size(); }
+
+    /// The server's UTC time now, in ticks of 100 ns.
+    std::int64_t GetUTCTimeInTicks() const;
+    static const char* GetSDKVersion() { return NUVEX_SDK_VERSION; }
+    bool IsAllowSendScore() const { return timeSendScore_ >= float(NuvexConstants::Current().delayTimeSendScore); }
+    void ResetTimeSendScore() { timeSendScore_ = 0; }
+
+    // The switchable log: written only while `logRuntime` is on.
+    void Log(std::string_view message) const;
+    void LogError(std::string_view message) const;
+    void LogWarning(std::string_view message) const;
+    void LogRequestInfo(const NuvexRequestInfo& request, std::int64_t status) const;
+
+    void OnCreate() override;
+    /// Loads the play-time stopwatches.
+    void OnFirstFrame() override;
+    void OnFixedUpdate() override;
+    void OnUpdate() override;
+    void OnAppPause(bool paused) override;
+    /// Banks the stopwatches. Queued events are not sent.
+    void OnAppQuit() override;
+    void OnDestroy() override;
+
+protected:
+    void BaseCreate();
+
+    static inline Ref<NuvexCoreBase> instance;
+
+private:
+    /// `onEnded` runs at the end of every path but the core's destruction, after the other callbacks.
+    Async SendRaw(NuvexRequestInfo request, std::function<void(std::string)> onSuccess, ErrorCallback onError,
+                  bool forceAuthen, std::function<void()> onEnded = {});
+    void Answer(const NuvexRequestInfo& request, const HttpResponse& response,
+                const std::function<void(std::string)>& onSuccess, const ErrorCallback& onError);
+    void ProcessLoginInfo(std::optional<NuvexLoginResponse> answer);
+    void ProcessLogin(std::optional<NuvexLoginResponse> answer);
+    void RestoreBudget() { retryCount_ = loginRetry <= 0 ? 2147483647 : loginRetry; }
+    Async LoginLater();
+    Async WaitAndSend(std::function<bool()> ready, std::function<NuvexRequestInfo()> build);
+    Async TryRelogin(std::uint64_t generation);
+    void FlushOnPause();
+    NuvexRequestInfo BatchRequest(const std::vector<NuvexEventItem>& batch) const;
+    std::vector<NuvexEventItem> CutBatch(std::size_t size);
+    void SendEventBatchBackgroundThread(std::vector<NuvexEventItem> batch);
+    /// One thread that sends the batches one after another.
+    void StartSender(const std::vector<std::vector<NuvexEventItem>>& batches);
+    void SendEventBatchMainThread(const std::vector<NuvexEventItem>& batch);
+    void ReapSenders();
+
+    std::shared_ptr<NuvexSharedState> shared_ = std::make_shared<NuvexSharedState>();
+    std::optional<NuvexLoginInfo> loginInfo_;
+    int retryCount_ = 0;
+    std::int64_t utcTimeFromStartUp_ = 0;
+    float timeSendScore_ = 0;
+    std::string userId_;
+    std::uint64_t pollerGeneration_ = 0;
+    std::deque<NuvexEventItem> queue_;
+
+    struct Sender {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    std::vector<Sender> senders_;
+};
+
+/// The core that the game's scenes hold. `Instance` stands in a decoy that never logs in when there is none.
+class NuvexCore : public NuvexCoreBase {
+public:
+    static Ref<NuvexCore> Instance();
+
+    bool isDecoy = false;
+
+    NuvexLoginInfo GetLoginInfo(const std::string& forAppId) override { return NuvexLoginInfo::For(forAppId, 1); }
+    using NuvexCoreBase::GetLoginInfo;
+    void OnCreate() override;
+
+private:
+    static inline Ref<NuvexCore> registered;
+};
+
+template <class T>
+void NuvexCoreBase::SendRequest(NuvexRequestInfo request, std::function<void(T)> onSuccess, ErrorCallback onError,
+                                bool forceAuthen, std::function<void()> onEnded) {
+    std::function<void(std::string)> decode;
+    if (onSuccess) {
+        decode = [onSuccess = std::move(onSuccess)](const std::string& body) {
+            if constexpr (std::is_same_v<T, std::string>) {
+                onSuccess(NuvexDecodeText(body));
+            } else {
+                onSuccess(NuvexDeserialize<typename T::value_type>(body));
+            }
+        };
+    }
+    SendRaw(std::move(request), std::move(decode), std::move(onError), forceAuthen, std::move(onEnded));
+}
+
+}  // namespace corvessa

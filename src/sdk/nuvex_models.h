@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/storage/json.h"
+
+namespace corvessa {
+
+/// Which backend the SDK talks to.
+enum class NuvexEnvironment { Production = 0, Development = 1 };
+
+/// "Production" or "Development"; empty for any other value.
+const char* NuvexEnvironmentName(NuvexEnvironment environment);
+
+/// The SDK's version, as the backend is told it.
+inline constexpr const char* NUVEX_SDK_VERSION = "1.1.3.0";
+
+/// The values that a login answer may change, for the rest of the run.
+struct NuvexConstants {
+    /// Events an analytics batch.
+    int logBatchSize = 10;
+    /// Seconds of the score-send throttle.
+    int delayTimeSendScore = 20;
+
+    static NuvexConstants& Current();
+};
+
+/// The login body: who is asking, on what.
+struct NuvexLoginInfo {
+    std::string appId;
+    std::string deviceId;
+    std::string version;
+    /// 1 Android and anything else, 2 iPhone, 3 the web player.
+    int os = 1;
+    std::string pkName;
+    std::string sdkVersion = NUVEX_SDK_VERSION;
+    JSON_FIELDS(appId, deviceId, version, os, pkName, sdkVersion)
+
+    /// The trimmed id, this device and this build, with that `os`; the package id unless `os` is 3.
+    static NuvexLoginInfo For(std::string_view appId, int os = 1);
+    bool IsValid() const { return !appId.empty() && !deviceId.empty() && !version.empty(); }
+};
+
+struct NuvexLoginResponse {
+    std::string accessToken;
+    /// The server's UTC time in ticks of 100 ns.
+    std::int64_t utcTime = 0;
+    std::string userId;
+    int logBatchSize = NuvexConstants::Current().logBatchSize;
+    int delayTimeSendScore = NuvexConstants::Current().delayTimeSendScore;
+    JSON_FIELDS(accessToken, utcTime, userId, logBatchSize, delayTimeSendScore)
+};
+
+struct NuvexConfigResponse {
+    NuvexEnvironment environment = NuvexEnvironment::Production;
+    std::string data;
+    JSON_FIELDS(environment, data)
+};
+
+/// The backend's error body.
+struct NuvexErrorMessage {
+    std::string Message;
+    JSON_FIELDS(Message)
+};
+
+struct NuvexMailBoxItem {
+    bool read = false;
+    bool used = false;
+    std::string metaData;
+    JSON_FIELDS(read, used, metaData)
+};
+
+/// One value of an analytics event. Numbers travel as their decimal text.
+struct NuvexParameter {
+    std::string name;
+    std::string value;
+
+    NuvexParameter(std::string parameterName, std::string text)
+        : name(std::move(parameterName)), value(std::move(text)) {}
+    NuvexParameter(std::string parameterName, const char* text)
+        : name(std::move(parameterName)), value(text ? text : "") {}
+    NuvexParameter(std::string parameterName, std::int64_t number);
+    NuvexParameter(std::string parameterName, int number)
+        : NuvexParameter(std::move(parameterName), std::int64_t{number}) {}
+    NuvexParameter(std::string parameterName, double number);
+};
+
+/// One analytics event, as it goes into a batch.
+struct NuvexEventItem {
+    std::string eventName;
+    std::vector<NuvexParameter> parameters;
+
+    void AddParameter(NuvexParameter parameter) { parameters.push_back(std::move(parameter)); }
+    /// {"eventName": ..., "parameters": {name: "value", ...}}: in the order added; a repeated name keeps its place
+    /// and takes the later value.
+    std::string ToJson() const;
+};
+
+}  // namespace corvessa
