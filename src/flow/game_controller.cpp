@@ -11,6 +11,7 @@
 #include "engine/services/analytics.h"
 #include "online/adjust_controller.h"
 #include "online/hosted/firebase_service_controller.h"
+#include "online/nuvex_controller.h"
 #include "simulation/customers/customer_factory.h"
 
 namespace corvessa {
@@ -116,6 +117,7 @@ Routine GameController::GameStart() {
     if (!FirebaseServiceController::IsTestDevice() && currentLevel) {
         Service<Analytics>().LogEvent("level_start", {{"level_name", currentLevel->Name()}});
     }
+    NuvexController::TrackLevel(LevelTrackingStatus::start);
     FirebaseServiceController::Tracklevel("start");
     AdjustController::StartLevel();
 }

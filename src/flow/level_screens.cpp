@@ -8,6 +8,7 @@
 #include "core/scenes/scene_controller.h"
 #include "core/scenes/scene_loader.h"
 #include "flow/game_controller.h"
+#include "online/nuvex_controller.h"
 #include "simulation/customers/customer_factory.h"
 
 namespace corvessa {
@@ -60,6 +61,7 @@ void PlayState::OnUpdate() {
 }
 
 void ResultState::OnEnable() {
+    NuvexController::TrackLevel(won ? LevelTrackingStatus::win : LevelTrackingStatus::lose);
     const auto game = GameController::Find();
     if (!game || !summary) return;
     summary->SetText(Tr(won ? "level_result_won" : "level_result_lost").With(game->coinGain));

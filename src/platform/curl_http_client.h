@@ -26,4 +26,10 @@ private:
     std::vector<std::unique_ptr<Transfer>> transfers_;
 };
 
+/// A libcurl client for each thread that asks.
+class CurlBackgroundHttp final : public BackgroundHttp {
+public:
+    std::unique_ptr<HttpClient> MakeClient() override { return std::make_unique<CurlHttpClient>(); }
+};
+
 }  // namespace corvessa

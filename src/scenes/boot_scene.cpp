@@ -3,10 +3,14 @@
 #include "core/audio/audio_controller.h"
 #include "core/messages/message_manager.h"
 #include "core/scenes/scene_controller.h"
+#include "engine/runtime/runtime.h"
+#include "engine/services/http.h"
 #include "online/adjust_controller.h"
 #include "online/hosted/firebase_service_controller.h"
+#include "online/nuvex_controller.h"
 #include "online/push_notification_controller.h"
 #include "scenes/controllers.h"
+#include "sdk/nuvex_core.h"
 #include "widgets/kit.h"
 
 namespace corvessa {
@@ -23,6 +27,18 @@ void BuildCrest(Object& scene) {
     kit::Picture(screen, "Logo", "splash/logo");
 }
 
+/// The backend SDK's core and the game's glue to it. Batches go on threads of their own only to a real host.
+void BuildNuvex(Object& scene) {
+    auto& core = scene.AddChild("Nuvex").Add<NuvexCore>();
+    core.appId = AppSettings().Text("appId");
+    core.autoLogin = false;
+    if (!AppSettings().Text("domainNuvex").empty()) {
+        BackgroundHttp* factory = &Service<BackgroundHttp>();
+        core.backgroundHttp = [factory] { return factory->MakeClient(); };
+    }
+    AddLasting<NuvexController>(scene);
+}
+
 }  // namespace
 
 void BuildBootScene(Object& scene) {
@@ -32,6 +48,7 @@ void BuildBootScene(Object& scene) {
     DocumentSource::Use(AddLasting<FirebaseServiceController>(scene));
     AddLasting<AdjustController>(scene);
     AddLasting<PushNotificationController>(scene);
+    BuildNuvex(scene);
     BuildCrest(scene);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,6 +54,12 @@ public:
     virtual Future<HttpResponse> Send(HttpRequest request) = 0;
     /// Whether a request to a real host is under way, which virtual time must not outrun.
     virtual bool IsWaitingOnNetwork() const = 0;
+};
+
+/// Makes clients for threads of their own, which reach real hosts only and are polled by the thread that sends.
+class BackgroundHttp : public ServiceBase {
+public:
+    virtual std::unique_ptr<HttpClient> MakeClient() = 0;
 };
 
 }  // namespace corvessa

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "liveops/rewards/pack.h"
+#include "core/config/pack.h"
 
 namespace corvessa {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/config/pack.h"
 #include "engine/runtime/singleton.h"
-#include "liveops/rewards/pack.h"
 
 namespace corvessa {
 

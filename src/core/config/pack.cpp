@@ -1,4 +1,4 @@
-#include "liveops/rewards/pack.h"
+#include "core/config/pack.h"
 
 #include "core/config/boost_type.h"
 #include "core/config/document.h"
