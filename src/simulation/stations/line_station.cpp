@@ -32,9 +32,7 @@ CustomerController* GuestOf(const Ref<Object>& entry) {
 }  // namespace
 
 void LineStation::OnEnable() {
-    Subscribe(*this, {YarroMessageType::OnGameStart, YarroMessageType::OnGameEnd, YarroMessageType::OnGamePlay,
-                      YarroMessageType::OnGamePause, YarroMessageType::OnActivateEnergyBuff});
-    ListenForTaps();
+    StartListening(LEVEL_MESSAGES);
     InitMachine();
 }
 

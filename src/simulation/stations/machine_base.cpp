@@ -116,6 +116,11 @@ void MachineBase::QueueGuardedWork(PrecheckDelegate precheck, int payload, Vec2 
     character->Add<WorkCommand>(*this);
 }
 
+void MachineBase::StartListening(std::initializer_list<YarroMessageType> types) {
+    if (auto* handle = dynamic_cast<IMessageHandle*>(this)) Subscribe(*handle, types);
+    ListenForTaps();
+}
+
 void MachineBase::StopListening() {
     if (const auto* handle = dynamic_cast<const IMessageHandle*>(this)) Unsubscribe(*handle);
     if (auto* touch = object().Get<Selectable>()) touch->onSelect.Remove(*this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,15 @@ class AssistantCharacter;
 enum class BubbleType;
 
 enum class MachineStates { Standby, Working, Completed };
+
+/// What a station that works for a time hears: the level's start, play and pauses, and the energy buff.
+inline constexpr std::initializer_list<YarroMessageType> TIMED_STATION_MESSAGES = {
+    YarroMessageType::OnGameStart, YarroMessageType::OnGamePlay, YarroMessageType::OnGamePause,
+    YarroMessageType::OnActivateEnergyBuff};
+/// The same and the level's end.
+inline constexpr std::initializer_list<YarroMessageType> LEVEL_MESSAGES = {
+    YarroMessageType::OnGameStart, YarroMessageType::OnGameEnd, YarroMessageType::OnGamePlay,
+    YarroMessageType::OnGamePause, YarroMessageType::OnActivateEnergyBuff};
 
 /// A place of the level that the player taps to send the clerk to work: a station or a room. It holds the station's
 /// item id, its clerk and the point where the clerk stands, whether it is unlocked and in play, its work time, and the
@@ -79,6 +89,8 @@ protected:
     void QueueGuardedWork(PrecheckDelegate precheck, int payload = 0, Vec2 at = Vec2{NAN});
     /// Makes taps on its touch area reach `OnSelected`.
     void ListenForTaps();
+    /// On the bus for these messages, and answering taps.
+    void StartListening(std::initializer_list<YarroMessageType> types);
     /// Off the bus, and deaf to taps.
     void StopListening();
     virtual void OnSelected() {}

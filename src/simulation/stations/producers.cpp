@@ -21,14 +21,12 @@ void ProducerMachine::OnFirstFrame() {
 void ProducerMachine::SetUp() {
     if (setUp) return;
     setUp = true;
-    Subscribe(*this, {YarroMessageType::OnGameStart, YarroMessageType::OnGamePlay, YarroMessageType::OnGamePause,
-                      YarroMessageType::OnActivateEnergyBuff});
-    ListenForTaps();
+    StartListening(TIMED_STATION_MESSAGES);
     InitMachine();
 }
 
 void ProducerMachine::OnDestroy() {
-    Unsubscribe(*this);
+    StopListening();
 }
 
 void ProducerMachine::InitMachine() {

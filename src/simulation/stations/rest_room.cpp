@@ -27,9 +27,7 @@ const RoomData* RoomOf(int id) {
 }  // namespace
 
 void RestRoom::OnEnable() {
-    Subscribe(*this, {YarroMessageType::OnGameStart, YarroMessageType::OnGamePlay, YarroMessageType::OnGamePause,
-                      YarroMessageType::OnGameEnd, YarroMessageType::OnActivateEnergyBuff});
-    ListenForTaps();
+    StartListening(LEVEL_MESSAGES);
     InitMachine();
 }
 

@@ -10,8 +10,7 @@
 namespace corvessa {
 
 void CleanRoom::OnEnable() {
-    ListenForTaps();
-    Subscribe(*this, {YarroMessageType::OnGameStart, YarroMessageType::OnGameEnd});
+    StartListening({YarroMessageType::OnGameStart, YarroMessageType::OnGameEnd});
     isWorkDone = true;
     InitMachine();
 }
@@ -62,8 +61,7 @@ void TakeAwayMachine::OnCreate() {
 }
 
 void TakeAwayMachine::OnEnable() {
-    Subscribe(*this, {YarroMessageType::OnGamePlay, YarroMessageType::OnGamePause});
-    ListenForTaps();
+    StartListening({YarroMessageType::OnGamePlay, YarroMessageType::OnGamePause});
 }
 
 void TakeAwayMachine::OnDisable() {
@@ -103,8 +101,7 @@ Routine TakeAwayMachine::ProcessWork() {
 }
 
 void VirtualMachine::OnEnable() {
-    ListenForTaps();
-    Subscribe(*this, {YarroMessageType::OnGameStart, YarroMessageType::OnGameEnd});
+    StartListening({YarroMessageType::OnGameStart, YarroMessageType::OnGameEnd});
     isWorkDone = true;
 }
 

@@ -39,14 +39,12 @@ Food* StockMachine::LayOut(int slot) {
 }
 
 void WaterMachine::OnEnable() {
-    Subscribe(*this, {YarroMessageType::OnGameStart, YarroMessageType::OnGamePlay, YarroMessageType::OnGamePause,
-                      YarroMessageType::OnActivateEnergyBuff});
-    ListenForTaps();
+    StartListening(TIMED_STATION_MESSAGES);
     InitMachine();
 }
 
 void WaterMachine::OnDestroy() {
-    Unsubscribe(*this);
+    StopListening();
 }
 
 Async WaterMachine::InitMachine() {
@@ -146,9 +144,7 @@ Routine WaterMachine::ProcessWork() {
 }
 
 void WaterManualMachine::OnEnable() {
-    Subscribe(*this, {YarroMessageType::OnGamePlay, YarroMessageType::OnGamePause, YarroMessageType::OnGameEnd,
-                      YarroMessageType::OnGameStart, YarroMessageType::OnActivateEnergyBuff});
-    ListenForTaps();
+    StartListening(LEVEL_MESSAGES);
     InitMachine();
 }
 
