@@ -138,7 +138,10 @@ void NuvexCoreBase::OnUpdate() {
 
 Async NuvexCoreBase::SendRaw(NuvexRequestInfo request, std::function<void(std::string)> onSuccess,
                              ErrorCallback onError, bool forceAuthen, std::function<void()> onEnded) {
-    if (forceAuthen && !IsLoggedIn()) co_return;
+    if (forceAuthen && !IsLoggedIn()) {
+        if (onEnded) onEnded();
+        co_return;
+    }
     if (!IsNuvexSendableUrl(request.uri)) {
         const std::string text = "Refused a host that is neither http nor https: " + request.uri;
         corvessa::Log::Warning("{}", text);

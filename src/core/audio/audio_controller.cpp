@@ -7,7 +7,7 @@
 namespace corvessa {
 namespace {
 
-constexpr std::string_view SFX_KEY = "sfx_audio", MUSIC_KEY = "music_audio", VIBRATION_KEY = "vibration_audio";
+constexpr std::string_view VIBRATION_KEY = "vibration_audio";
 constexpr float MUSIC_VOLUME = 0.8f, MUSIC_FADE_SECONDS = 1;
 
 bool IsOn(std::string_view key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -10,6 +11,9 @@ namespace corvessa {
 /// Plays the music and the sound effects and triggers haptics, as far as the player's three switches allow.
 class AudioController : public Singleton<AudioController> {
 public:
+    /// The preferences that hold the switches.
+    static constexpr std::string_view SFX_KEY = "sfx_audio", MUSIC_KEY = "music_audio";
+
     Ref<AudioSource> sfxSource, musicSource;
 
     bool SFX() const;

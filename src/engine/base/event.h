@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -43,6 +44,11 @@ public:
 
     void Clear() {
         for (const auto& listener : listeners_) listener->owner = {};
+    }
+
+    /// Whether anyone alive listens.
+    bool HasListeners() const {
+        return std::ranges::any_of(listeners_, [](const auto& listener) { return listener->owner.Alive(); });
     }
 
     /// Raises the event. A callback added meanwhile waits for the next time; one removed meanwhile is not called.

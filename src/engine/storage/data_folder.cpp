@@ -18,7 +18,31 @@ bool IsTaken(const Path& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
+/// Every file and folder that the game keeps here.
+constexpr std::string_view GAME_FILES[] = {
+    "lock",
+    "data.dat",
+    "preferences.json",
+    "journal.jsonl",
+    "activated_config.json",
+    "local-backend",
+    "ads_data.dat",
+    "ads_inhouse_data.dat",
+    "nuvex_ads_inhouse.json",
+    "adinhouse",
+    "nuvex_level_duration.dat",
+    "nuvex_time_play.dat",
+    "nuvex_task_duration.dat",
+};
+
 }  // namespace
+
+bool IsGameFileName(std::string_view name) {
+    for (const std::string_view own : GAME_FILES) {
+        if (name.starts_with(own) && (name.size() == own.size() || name[own.size()] == '.')) return true;
+    }
+    return false;
+}
 
 DataFolder::DataFolder(Path path, FileOperations& operations) : path_(std::move(path)), operations_(operations) {
     constexpr std::string_view ACTION = "use the data folder";

@@ -9,6 +9,10 @@
 
 namespace corvessa {
 
+/// Whether a name is one of the files or folders that the game itself keeps in its data folder, or one of their
+/// temporary and set-aside copies. Nothing that came from the network may take such a name.
+bool IsGameFileName(std::string_view name);
+
 /// The folder that holds a player's files, locked against a second copy of the game for as long as this lives.
 class DataFolder {
 public:
