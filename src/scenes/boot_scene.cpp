@@ -6,10 +6,12 @@
 #include "engine/runtime/runtime.h"
 #include "engine/services/http.h"
 #include "online/adjust_controller.h"
+#include "online/ads/ads_controller.h"
 #include "online/hosted/firebase_service_controller.h"
 #include "online/nuvex_controller.h"
 #include "online/push_notification_controller.h"
 #include "scenes/controllers.h"
+#include "sdk/ad_inhouse_controller.h"
 #include "sdk/nuvex_core.h"
 #include "widgets/kit.h"
 
@@ -39,6 +41,13 @@ void BuildNuvex(Object& scene) {
     AddLasting<NuvexController>(scene);
 }
 
+/// The one ad manager, which lasts for the run, with its sources below it.
+void BuildAds(Object& scene) {
+    Object& ads = scene.AddChild("Ads");
+    auto& manager = ads.Add<AdsController>();
+    manager.adInhouseController = ads.AddChild("AdInhouse").Add<AdInhouseController>();
+}
+
 }  // namespace
 
 void BuildBootScene(Object& scene) {
@@ -49,6 +58,7 @@ void BuildBootScene(Object& scene) {
     AddLasting<AdjustController>(scene);
     AddLasting<PushNotificationController>(scene);
     BuildNuvex(scene);
+    BuildAds(scene);
     BuildCrest(scene);
 }
 

@@ -11,6 +11,7 @@
 #include "core/tutorial/event_manager.h"
 #include "liveops/rewards/iap_pack_controller.h"
 #include "liveops/rewards/iap_silent_processer.h"
+#include "online/ads/ads_controller.h"
 #include "online/hosted/firebase_service_controller.h"
 #include "online/push_notification_controller.h"
 
@@ -22,6 +23,10 @@ std::vector<DataController::StartUpStep> StartUpSteps(Ref<IAPSilentProcesser> si
     return {
         {"tutorial triggers", [] { EventManager::Instance()->InitiateGameEvent(); }},
         {"player class", [] { PlayerClassifyController::Instance()->LoadData(); }},
+        {"ad pacing",
+         [] {
+             if (const Ref<AdsController> ads = AdsController::Instance()) ads->LoadAdsData();
+         }},
         {"notifications", PushNotificationController::InitLocalPush},
         {"silent grant",
          [silentGrant] {

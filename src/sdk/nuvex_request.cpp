@@ -1,5 +1,7 @@
 #include "sdk/nuvex_request.h"
 
+#include <algorithm>
+
 #include "engine/base/strings.h"
 
 namespace corvessa {
@@ -18,6 +20,37 @@ std::string NuvexRequestInfo::GetDataString() const {
 
 HttpRequest NuvexRequestInfo::ToWebRequest(const std::string& token) const {
     HttpRequest request{.method = method, .url = uri, .headers = {{"Content-Type", contentType}}, .body = bodyRaw};
+    if (!token.empty()) request.headers.emplace_back("Authorization", "Bearer " + token);
+    request.timeoutSeconds = timeout;
+    return request;
+}
+
+HttpRequest NuvexRequestInfo::ToMultiPartRequest(const std::vector<std::pair<std::string, std::string>>& formData,
+                                                 const std::string& token) const {
+    // A boundary that no field holds.
+    std::string boundary = "nuvex-form-boundary";
+    const auto clashes = [&formData](const std::string& candidate) {
+        return std::ranges::any_of(formData, [&candidate](const auto& field) {
+            return field.first.find(candidate) != std::string::npos ||
+                   field.second.find(candidate) != std::string::npos;
+        });
+    };
+    while (clashes(boundary)) boundary += "-x";
+    std::string body;
+    for (const auto& [name, value] : formData) {
+        std::string quotedName;
+        for (const char c : name) {
+            if (c == '"' || c == '\r' || c == '\n') continue;
+            quotedName += c;
+        }
+        body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + quotedName + "\"\r\n\r\n" + value +
+                "\r\n";
+    }
+    body += "--" + boundary + "--\r\n";
+    HttpRequest request{.method = "POST",
+                        .url = uri,
+                        .headers = {{"Content-Type", "multipart/form-data; boundary=" + boundary}},
+                        .body = std::move(body)};
     if (!token.empty()) request.headers.emplace_back("Authorization", "Bearer " + token);
     request.timeoutSeconds = timeout;
     return request;

@@ -37,6 +37,9 @@ public:
     std::string GetDataString() const;
     /// For the main thread's client: the time-out, "Content-Type" always, "Authorization" with a token.
     HttpRequest ToWebRequest(const std::string& token) const;
+    /// A POST of form fields as "multipart/form-data", with the time-out and the token as for the main thread.
+    HttpRequest ToMultiPartRequest(const std::vector<std::pair<std::string, std::string>>& formData,
+                                   const std::string& token) const;
     /// For a background client: no time-out of its own.
     HttpRequest ToHttpRequestMessage(const std::string& token) const;
 };

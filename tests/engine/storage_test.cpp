@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "core/save/save_file.h"
+#include "engine/services/download.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/json.h"
@@ -7,6 +9,10 @@
 #include "engine/storage/nrbf.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
+#include "online/ads/ads_controller.h"
+#include "platform/http_hosted_backend.h"
+#include "platform/journal.h"
+#include "sdk/ad_inhouse_controller.h"
 #include "support/runtime_test.h"
 #include "support/test_data.h"
 
@@ -223,6 +229,29 @@ TEST_F(Languages, TheDevicesLanguageIsTheFirstAndGapsFallBack) {
 TEST(Placeholders, ArePaddedOnRequestAndLeftAloneWhenUnknown) {
     EXPECT_EQ(FillPlaceholders("{0:0}:{1:00}:{2:D3} {3} {x} {", {"12", "-5", "7"}), "12:-05:007 {3} {x} {");
     EXPECT_EQ(FillPlaceholders("{0}{1}", {"{1}", "b"}), "{1}b");
+}
+
+}  // namespace
+}  // namespace corvessa
+
+namespace corvessa {
+namespace {
+
+TEST(DataFolderNames, TheGamesOwnFilesAndTheirCopiesAreReserved) {
+    for (const std::string_view own :
+         {save_file::NAME, Preferences::FILE_NAME, Journal::FILE_NAME, HttpRemoteConfig::FILE_NAME,
+          AdsController::FILE_NAME, AdInhouseController::INDEX_FILE, std::string_view("ads_inhouse_data.dat")}) {
+        EXPECT_TRUE(IsGameFileName(own)) << own;
+        EXPECT_TRUE(IsGameFileName(std::string(own) + ".tmp")) << own;
+        EXPECT_TRUE(IsGameFileName(std::string(own) + ".unreadable.2")) << own;
+    }
+    for (const std::string_view other : {"data.datx", "tide_icon.png", "locker", "adinhouse2", ""}) {
+        EXPECT_FALSE(IsGameFileName(other)) << other;
+    }
+    const struct {
+        std::string_view name, file;
+    } components[] = {{"a/b/c.png", "c.png"}, {"..\\..\\x.mp4", "x.mp4"}, {"/", ""}, {"a/..", ""}, {".", ""}, {"", ""}};
+    for (const auto& [name, file] : components) EXPECT_EQ(LastPathComponent(name), file) << name;
 }
 
 }  // namespace

@@ -230,3 +230,29 @@ TEST_F(Nuvex, TheDecoyStandsInOnceAndARealCoreReplacesIt) {
 
 }  // namespace
 }  // namespace corvessa::nuvex_test
+
+namespace corvessa::nuvex_test {
+namespace {
+
+TEST(NuvexForm, FieldsGoAsMultipartWithABoundaryThatNoValueHolds) {
+    NuvexRequestInfo request("http://127.0.0.1/api/upload", "GET");
+    request.SetTimeout(7);
+    const HttpRequest form = request.ToMultiPartRequest(
+        {{"name", "Ana"}, {"note", "--nuvex-form-boundary\r\nline"}, {"bad\"\r\nname", "x"}}, "tok");
+    EXPECT_EQ(form.method, "POST");
+    EXPECT_EQ(form.timeoutSeconds, 7);
+    EXPECT_EQ(FindHeader(form.headers, "Authorization"), "Bearer tok");
+    const std::string type = FindHeader(form.headers, "Content-Type");
+    ASSERT_THAT(type, testing::StartsWith("multipart/form-data; boundary="));
+    const std::string boundary = type.substr(type.find('=') + 1);
+    EXPECT_NE(boundary, "nuvex-form-boundary");
+    EXPECT_EQ(form.body,
+              "--" + boundary + "\r\nContent-Disposition: form-data; name=\"name\"\r\n\r\nAna\r\n--" + boundary +
+                  "\r\nContent-Disposition: form-data; name=\"note\"\r\n\r\n--nuvex-form-boundary\r\nline\r\n--" +
+                  boundary + "\r\nContent-Disposition: form-data; name=\"badname\"\r\n\r\nx\r\n--" + boundary +
+                  "--\r\n");
+    EXPECT_EQ(FindHeader(request.ToMultiPartRequest({}, "").headers, "Authorization"), "");
+}
+
+}  // namespace
+}  // namespace corvessa::nuvex_test
