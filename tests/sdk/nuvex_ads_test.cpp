@@ -361,3 +361,31 @@ TEST_F(NuvexAdsTest, ViewsCountDownInRealTimeAndReportTheFirstTap) {
 
 }  // namespace
 }  // namespace corvessa::nuvex_test
+
+namespace corvessa::nuvex_test {
+namespace {
+
+TEST_F(NuvexAdsTest, ASlowBackendHoldsUpNoFrame) {
+    LoggedIn();
+    AdInhouseController& ads = MakeInHouse(Scenes::Instance().Active());
+    backend.Put(CAMPAIGN, {200, R"({"id":"c","ads":[]})", 1500ms});
+    backend.Put(SOURCE, {200, "0", 1500ms});
+    Manager* manager = nullptr;
+    BuildWhole([&] { manager = &Scenes::Instance().Active().AddChild("Ads").Add<Manager>(); });
+    manager->adInhouseController = ads;
+    driver_.Step();
+    ads.RequestAds();
+    manager->ShowVideoAds({}, {});
+    manager->ShowInterstitial();
+    // Both requests have reached the server, which sits on them, while the game goes on from frame to frame.
+    ASSERT_TRUE(RealUntil([&] { return backend.Count(CAMPAIGN) >= 2 && backend.Count(SOURCE) == 2; }));
+    // Had a frame waited for an answer, the time-out would have come by the end of these.
+    driver_.Step(30);
+    EXPECT_EQ(manager->notShown, 0) << "the answers are still out";
+    // The time-out of one second gives the outside sources, of which there are none.
+    ASSERT_TRUE(RealUntil([&] { return manager->notShown == 1; }, 4));
+    TakeErrors();
+}
+
+}  // namespace
+}  // namespace corvessa::nuvex_test
