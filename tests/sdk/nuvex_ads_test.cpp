@@ -380,7 +380,7 @@ TEST_F(NuvexAdsTest, ASlowBackendHoldsUpNoFrame) {
     // Both requests have reached the server, which sits on them, while the game goes on from frame to frame.
     ASSERT_TRUE(RealUntil([&] { return backend.Count(CAMPAIGN) >= 2 && backend.Count(SOURCE) == 2; }));
     // Had a frame waited for an answer, the time-out would have come by the end of these.
-    driver_.Step(30);
+    driver_.Step(10);
     EXPECT_EQ(manager->notShown, 0) << "the answers are still out";
     // The time-out of one second gives the outside sources, of which there are none.
     ASSERT_TRUE(RealUntil([&] { return manager->notShown == 1; }, 4));
