@@ -8,31 +8,6 @@ namespace corvessa {
 
 class AssistantCharacter;
 
-/// The goal of the level, before its clock starts. Its button starts play.
-class TargetState : public State {
-public:
-    Ref<Label> goal;
-
-    void OnEnable() override;
-    void OnClickStart();
-};
-
-/// The play screen: the time left, the guests still to come, the objective, and the clerk's hands. Entering it the
-/// first time starts the level.
-class PlayState : public State {
-public:
-    Ref<Label> timeLabel, guestLabel, objectiveLabel;
-    Ref<Image> objectiveFill;
-    /// Where the objective props land.
-    Ref<Object> targetIcon;
-
-    void OnEnable() override;
-    void OnUpdate() override;
-
-private:
-    bool started = false;
-};
-
 /// The end of a level, won or lost: what was earned, and the way back to the lobby.
 class ResultState : public State {
 public:

@@ -21,6 +21,10 @@ std::string LevelData::Name() const {
     return fmt::format("{}_{}", chapter, id);
 }
 
+bool LevelData::HasCondition(int conditionId) const {
+    return std::ranges::find(conditions, conditionId) != conditions.end();
+}
+
 void CheckLevel(const LevelData& level) {
     Require(level.chapter >= 1 && level.id >= 1, "chapter and id count from 1");
     RequireKnown("difficulty", level.difficulty, DIFFICULTY_KINDS);

@@ -47,6 +47,8 @@ struct LevelData {
 
     /// As analytics know it: "2_7".
     std::string Name() const;
+    /// Whether the level lists that condition.
+    bool HasCondition(int conditionId) const;
 };
 
 /// Throws `DocumentError` for a level that could not be played.
