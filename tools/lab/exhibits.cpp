@@ -96,6 +96,30 @@ std::vector<Exhibit> Exhibits() {
         {"hotel-1-start", Level(6, 12)},
         {"hotel-1-busy", Level(17, 40)},
         {"hotel-1-won", LevelWon},
+        {"hotel-1-pause",
+         [](Driver& driver) {
+             Level(6, 8)(driver);
+             driver.Tap("Pause");
+             driver.Wait(0.6);
+         }},
+        {"hotel-1-quit",
+         [](Driver& driver) {
+             Level(6, 8)(driver);
+             driver.Tap("Pause");
+             driver.Wait(0.6);
+             driver.Tap("Quit");
+             driver.Wait(0.6);
+         }},
+        {"hotel-1-quit-info",
+         [](Driver& driver) {
+             Level(6, 8)(driver);
+             driver.Tap("Pause");
+             driver.Wait(0.6);
+             driver.Tap("Quit");
+             driver.Wait(0.6);
+             driver.Tap("Well/Info");
+             driver.Wait(0.3);
+         }},
     };
 }
 

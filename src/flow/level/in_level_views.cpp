@@ -210,6 +210,27 @@ void BuildQuitState(Object& machine) {
     quit.objectiveCurrent = kit::Text(progress, "Current", "", theme::HEADING.Sized(44));
     quit.objectiveTarget = kit::Text(progress, "Target", "", theme::HEADING.Sized(44));
     quit.conditionImages = ConditionRow(well, 56);
+    corvessa::Button& info = kit::IconButton(well, "Info", kit::Secondary, "ui/icon_info", 52);
+    Box::Of(info).floating = true;
+    Box::Of(info).CenteredOn(Anchor::TOP_RIGHT, {-6, -6});
+    info.onClick.Add(quit, &QuitState::btnShowInfoGoals);
+
+    // What the goal and the rules mean, over the question until it is tapped.
+    Object& popup = kit::Blocker(*body.object().parent(), "InfoGoals");
+    Stack& card = kit::Card(popup, "Card");
+    Box::Of(card).Fill({24, 24, 24, 24});
+    kit::Text(card, "Title", Tr("info_goals_title", "Goals and Rules"), theme::HEADING.Sized(32));
+    kit::Paragraph(card, Tr("info_goals_text",
+                            "Reach the goal before the day is over. The rules shown under it must "
+                            "not be broken, or the day ends early."));
+    for (int id = 0; id < CONDITIONS; ++id) {
+        Stack& rule = kit::Row(card, 10, fmt::format("Rule{}", id));
+        kit::Icon(rule, "Icon", fmt::format("level/condition_{}", id), 44);
+        kit::Paragraph(rule, Tr(fmt::format("level_rule_{}", id)));
+    }
+    popup.AddChild("Tap").Add<corvessa::Button>().onClick.Add(quit, &QuitState::btnHideInfoGoals);
+    Box::Of(popup.Need("Tap")).Fill();
+    quit.infoGoalsPopup = popup;
 
     Stack& buttons = kit::Row(body, 24, "Buttons");
     kit::Button(buttons, "Cancel", kit::Secondary, Tr("cancel", "Cancel"), quit, &QuitState::ClickCancel);
