@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/audio_source.h"
+#include "engine/runtime/scenes.h"
 #include "engine/runtime/state_machine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -25,11 +27,24 @@ public:
     Ref<Image> objectiveFill;
     /// Where the objective props land.
     Ref<Object> targetIcon;
+    /// Shown over a guest pleased by `Candy`, and over a station or room finished by `Magic`.
+    Template candyProp, hatProp;
+    const AudioClip* useItemClip = nullptr;
 
+    /// `Candy`, while its stock is above `requireAmount`: every guest that has waited is pleased and its patience
+    /// starts again, as does every room's. -1 acts whatever the stock.
+    void OnClickCandyBtn(int requireAmount);
+    /// `Magic`, likewise: every dirty room is cleaned, and every unlocked station's work is done at once.
+    void OnClickMagicBtn(int requireAmount);
+
+    /// Makes the energy meter for a player who has come far enough.
+    void OnFirstFrame() override;
     void OnEnable() override;
     void OnUpdate() override;
 
 private:
+    void SpawnItemProp(const Template& prop, Vec2 at) const;
+
     bool started = false;
 };
 
@@ -49,12 +64,6 @@ public:
     Ref<Label> reason;
 
     void OnEnable() override;
-};
-
-/// The offer to play on after a failure. Declining it ends the level.
-class SecondChanceState : public State {
-public:
-    void OnClickClose();
 };
 
 /// The level's screens in their two machines, as the level loop expects them.
