@@ -97,7 +97,7 @@ std::vector<Ref<BoostInGameScript>> BuildInLevelBoosts(Object& playScreen, PlayS
         }
         auto& script = button.object().Add<BoostInGameScript>();
         script.type = type;
-        script.audioClip = FindSound("sfx/click");
+        script.audioClip = FindSound("sfx/pop");
         script.buyBoostPanelTemplate = BuildBuyBoostPanelTemplate;
         script.size = 20;
         script.count = kit::Badge(button, "Count", "", kit::Secondary);
