@@ -9,6 +9,7 @@
 #include "core/save/data_controller.h"
 #include "engine/runtime/runtime.h"
 #include "engine/services/analytics.h"
+#include "flow/level/second_chance_state.h"
 #include "online/adjust_controller.h"
 #include "online/hosted/firebase_service_controller.h"
 #include "online/nuvex_controller.h"
@@ -156,7 +157,13 @@ Routine GameController::GameLoop() {
         Time::SetScale(0);
         if (subStateMachine) subStateMachine->ChangeState("ViolateState");
         co_await RealSeconds{3};
-        const bool withVideo = secondChanceWithVideo && secondChanceWithVideo();
+        if (retryCount >= 6) {
+            // No continue could be played after this one: the level ends without an offer.
+            if (subStateMachine) subStateMachine->ChangeState(0);
+            Time::SetScale(1);
+            break;
+        }
+        const bool withVideo = SecondChanceState::ShouldShowSecondChanceWithVideo();
         if (subStateMachine) subStateMachine->ChangeState(withVideo ? "AdsSecondChanceState" : "SecondChanceState");
         waitForSecondChance = true;
         while (waitForSecondChance) co_await RealSeconds{0.1};

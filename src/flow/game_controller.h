@@ -23,8 +23,6 @@ public:
     const LevelData* currentLevel = nullptr;
     /// Where the objective props land: the play screen's objective icon.
     Ref<Object> targetIcon;
-    /// Whether the second-chance offer comes with a video; the second-chance panel answers it.
-    std::function<bool()> secondChanceWithVideo;
 
     float TotalTime() const;
     int TotalCustomers() const;

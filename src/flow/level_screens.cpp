@@ -5,11 +5,20 @@
 
 #include <fmt/format.h>
 
+#include "core/audio/audio_controller.h"
+#include "core/config/boost_type.h"
+#include "core/lookup.h"
+#include "core/save/data_controller.h"
 #include "core/scenes/scene_controller.h"
 #include "core/scenes/scene_loader.h"
+#include "engine/graphics/visual.h"
+#include "engine/motion/tween.h"
 #include "flow/game_controller.h"
+#include "flow/level/energy_buff_controller.h"
 #include "online/nuvex_controller.h"
+#include "simulation/characters/customer_controller.h"
 #include "simulation/customers/customer_factory.h"
+#include "simulation/stations/rest_room.h"
 
 namespace corvessa {
 
@@ -29,11 +38,6 @@ void ViolateState::OnEnable() {
     if (!game || !reason) return;
     const bool broken = game->IsConditionViolate();
     reason->SetText(broken ? Tr(fmt::format("level_condition_{}", game->violatedId)) : Tr("level_limit_reached"));
-}
-
-void SecondChanceState::OnClickClose() {
-    if (const auto game = GameController::Find()) game->OnPlayerCloseSecondChancePanel();
-    machine().ChangeState(0);
 }
 
 }  // namespace corvessa

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/audio_source.h"
+#include "engine/runtime/scenes.h"
 #include "engine/runtime/state_machine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -24,12 +26,6 @@ public:
     Ref<Label> reason;
 
     void OnEnable() override;
-};
-
-/// The offer to play on after a failure. Declining it ends the level.
-class SecondChanceState : public State {
-public:
-    void OnClickClose();
 };
 
 /// The level's screens in their two machines, as the level loop expects them.

@@ -2,7 +2,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/stack.h"
 #include "flow/game_controller.h"
+#include "flow/level/boost_controls.h"
 #include "flow/level/level_views.h"
+#include "flow/level/second_chance_state.h"
 #include "flow/level_screens.h"
 #include "simulation/characters/assistant_character.h"
 #include "widgets/kit.h"
@@ -27,12 +29,7 @@ void BuildOverlay(Object& states) {
     auto& reason = violate.Add<ViolateState>();
     Stack& banner = kit::Dialog(violate, Tr("level_stopped"), 560);
     reason.reason = kit::Paragraph(banner, "");
-
-    Object& offer = kit::Screen(states, "SecondChanceState", theme::PANEL);
-    auto& secondChance = offer.Add<SecondChanceState>();
-    Stack& body = kit::Dialog(offer, Tr("level_play_on"), 560);
-    kit::Paragraph(body, Tr("level_play_on_text"));
-    kit::Button(body, "Close", kit::Danger, Tr("no_thanks"), secondChance, &SecondChanceState::OnClickClose);
+    BuildSecondChance(states);
 }
 
 }  // namespace
@@ -51,6 +48,9 @@ void BuildLevelScreens(Object& scene, AssistantCharacter& clerk) {
     Object& overlay = scene.AddChild("OverlayStates");
     BuildOverlay(overlay);
     game.subStateMachine = overlay.Add<StateMachine>();
+
+    StateMachine& shop = BuildShopOverlay(scene);
+    for (SecondChanceState* offer : overlay.GetAllInChildren<SecondChanceState>()) offer->sub2StateMachine = shop;
 }
 
 }  // namespace corvessa

@@ -9,6 +9,7 @@
 #include "engine/runtime/scenes.h"
 #include "engine/world/nav_agent.h"
 #include "flow/game_controller.h"
+#include "flow/level/second_chance_state.h"
 #include "simulation/characters/assistant_character.h"
 #include "simulation/characters/customer_controller.h"
 #include "simulation/customers/customer_factory.h"
@@ -247,7 +248,11 @@ Bot::Bot(BotStyle style) : style_(style), random_(style.seed), things_(std::make
 std::string Bot::Act(Driver& driver) {
     const Sight sight(*things_);
     if (!sight.Ready()) return {};
-    if (sight.game->waitForSecondChance) return "secondChance";
+    if (sight.game->waitForSecondChance) {
+        // A panel that is already closing has had its answer.
+        const SecondChanceState* offer = FindOfType<SecondChanceState>();
+        return offer && offer->AwaitsChoice() ? "secondChance" : "";
+    }
     if (sight.game->HasEnded()) {
         if (driver.IsShown("WinState")) return "won";
         if (driver.IsShown("LoseState")) return "lost";

@@ -1,9 +1,14 @@
 #include "core/config/level_data_controller.h"
 #include "core/save/data_controller.h"
 #include "core/scenes/scene_controller.h"
+#include "flow/game_controller.h"
+#include "flow/level/boost_controls.h"
+#include "flow/level/energy_buff_controller.h"
+#include "flow/level/second_chance_state.h"
 #include "lab/bot.h"
 #include "lab/gallery.h"
 #include "widgets/currency/currency_state.h"
+#include "widgets/kit.h"
 
 namespace corvessa {
 namespace {
@@ -71,6 +76,75 @@ Stage BarWith(int coins, int unlimitedSeconds) {
     };
 }
 
+/// A player who has passed the first levels of the first hotel, with gems and boosts to spend.
+void Progress(int passed, int gems, bool hadFreeContinue = true) {
+    DataController& data = *DataController::Instance();
+    for (int id = 1; id <= passed; ++id) {
+        if (LevelState* saved = data.GetLevelById(1, id)) {
+            saved->level = 1;
+        } else {
+            data.gameData.levels.push_back({.chapterId = 1, .id = id, .level = 1});
+        }
+    }
+    if (hadFreeContinue) data.gameData.tutorialsData.push_back(SecondChanceState::FREE_CONTINUE_TUTORIAL);
+    data.SetGem(gems);
+}
+
+/// A level played for some seconds by an experienced player, before `then`.
+Stage Playing(int id, int passed, double seconds, const Stage& then = {}) {
+    return [=](Driver& driver) {
+        driver.Until("Splash");
+        Progress(passed, 65);
+        DataController::Instance()->AddBoost(int(BoostType::Magic), 3);
+        DataController::Instance()->AddBoost(int(BoostType::Candy), 2);
+        Level(id, seconds)(driver);
+        if (then) then(driver);
+    };
+}
+
+/// The offer of a second chance after the time ran out or a condition broke, as the player sees it a moment later.
+Stage SecondChance(bool limit, bool hadFreeContinue, bool video = false) {
+    return [=](Driver& driver) {
+        driver.Until("Splash");
+        Progress(9, 65, hadFreeContinue);
+        Level(limit ? 6 : 8, 8)(driver);
+        GameController& game = *GameController::Instance();
+        if (limit) {
+            game.startTimeStamp -= game.TotalTime();
+        } else {
+            game.guestOut = 1;
+        }
+        driver.Until("ViolateState");
+        driver.Until("SecondChanceState", 5);
+        if (video) game.subStateMachine->ChangeState("AdsSecondChanceState");
+        driver.Wait(0.6);
+    };
+}
+
+/// The meter full and the buff just begun.
+void EnergyRush(Driver& driver) {
+    auto& meter = *FindOfType<EnergyBuffController>();
+    meter.currentEnergyBuff = meter.maxEnergyBuff - 1;
+    meter.OnCompleteOrder(Vec2{0, 0});
+    driver.Wait(1.3);
+}
+
+/// The boost toggles of the play and pause panels, on a card over the courtyard: picked, not picked, locked.
+void Toggles(Driver& driver) {
+    driver.Until("Splash");
+    Progress(20, 65);
+    DataController::Instance()->AddBoost(int(BoostType::MoveSpeed), 3);
+    LevelDataController::Instance()->boosts = {BoostType::MoveSpeed};
+    EnterCourtyard(driver);
+    Instantiate([](Object& parent) -> Object& {
+        Object& root = kit::Screen(parent, "BoostCard", theme::PANEL);
+        Stack& body = kit::Dialog(root, "Boosts", 560, kit::Secondary);
+        BuildBoostToggles(body);
+        return root;
+    });
+    driver.Wait(1);
+}
+
 }  // namespace
 
 std::vector<Exhibit> Exhibits() {
@@ -120,6 +194,20 @@ std::vector<Exhibit> Exhibits() {
              driver.Tap("Well/Info");
              driver.Wait(0.3);
          }},
+        {"hotel-1-boosts", Playing(12, 11, 20)},
+        {"hotel-1-energy-rush", Playing(12, 11, 10, EnergyRush)},
+        {"buy-boost", Playing(12, 11, 5,
+                              [](Driver& driver) {
+                                  DataController::Instance()->gameData.GetBoost(int(BoostType::Magic))->quantity = 0;
+                                  Announce(YarroMessageType::OnDataChange);
+                                  driver.Tap("Boost4000000");
+                                  driver.Wait(1);
+                              })},
+        {"boost-toggles", Toggles},
+        {"second-chance-free", SecondChance(true, false)},
+        {"second-chance-limit", SecondChance(true, true)},
+        {"second-chance-condition", SecondChance(false, true)},
+        {"second-chance-video", SecondChance(false, true, true)},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/box.h"
 #include "engine/ui/button.h"
 #include "engine/ui/stack.h"
+#include "flow/level/boost_controls.h"
 #include "flow/level/level_views.h"
 #include "flow/level/pause_state.h"
 #include "flow/level/play_state.h"
@@ -166,6 +167,7 @@ void BuildPlayState(Object& machine, AssistantCharacter& clerk) {
     play.pauseBtn = pause.object();
 
     BuildHands(root, play, clerk);
+    BuildInLevelBoosts(root, play);
     play.objtiveCompletedClip = FindSound("sfx/objective");
     play.useItemClip = FindSound("sfx/reward");
     play.candyProp = [](Object& parent) -> Object& {
@@ -190,6 +192,8 @@ void BuildPauseState(Object& machine) {
     SwitchPair(switches, "Sound", "ui/icon_sound", pause, &PauseState::ChangeSfx, pause.sfxOnPanel, pause.sfxOffPanel);
     SwitchPair(switches, "Vibration", "ui/icon_vibration", pause, &PauseState::ChangeVibration, pause.vibrationOnPanel,
                pause.vibrationOffPanel);
+
+    pause.boosts = BuildBoostToggles(body.object(), &root);
 
     Stack& buttons = kit::Row(body, 24, "Buttons");
     kit::Button(buttons, "Quit", kit::Danger, Tr("quit", "Quit"), pause, &PauseState::ClickQuit);

@@ -5,9 +5,13 @@
 #include "core/audio/audio_controller.h"
 #include "core/config/level_data_controller.h"
 #include "core/messages/message_manager.h"
+#include "core/save/data_controller.h"
 #include "engine/motion/animator.h"
 #include "engine/runtime/object.h"
+#include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
+#include "engine/services/analytics.h"
+#include "flow/level/boost_controls.h"
 #include "online/ads/ads_controller.h"
 
 namespace corvessa {
@@ -81,13 +85,39 @@ void PauseState::ClickQuit() {
 Routine PauseState::Leave(bool lockBoosts, bool resume, const char* next) {
     leaving_ = true;
     if (auto* animator = object().Get<Animator>()) animator->Play("Disappear");
-    (void)lockBoosts;
+    if (lockBoosts) {
+        LockBoosts();
+    } else {
+        UnlockBoosts();
+    }
     co_await Milliseconds{250};
     if (resume) Announce(YarroMessageType::OnGamePlay);
     if (lockBoosts || !resume) Announce(YarroMessageType::OnDataChange);
     if (resume) Time::SetScale(1);
     if (audioController) audioController->SetSfxVolume(1);
     machine().ChangeState(next);
+}
+
+void PauseState::LockBoosts() {
+    const auto levels = LevelDataController::Find();
+    if (!levels) return;
+    for (const Ref<BoostScript>& toggle : boosts) {
+        if (!toggle || std::ranges::find(levels->boosts, toggle->type) == levels->boosts.end()) continue;
+        if (!toggle->isLocked) {
+            DataController::Instance()->UseBoost(int(toggle->type));
+            Service<Analytics>().LogEvent("booster_use", {{std::to_string(int(toggle->type)), 1}});
+        }
+        toggle->isLocked = true;
+    }
+    DataController::Instance()->SaveData();
+}
+
+void PauseState::UnlockBoosts() {
+    const auto levels = LevelDataController::Find();
+    if (!levels) return;
+    for (const Ref<BoostScript>& toggle : boosts) {
+        if (toggle && !toggle->isLocked) std::erase(levels->boosts, toggle->type);
+    }
 }
 
 }  // namespace corvessa

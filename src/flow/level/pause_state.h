@@ -12,6 +12,7 @@
 namespace corvessa {
 
 class AudioController;
+class BoostScript;
 
 /// The pause panel: the level stands still behind it, with the three switches, the boosts that may still be picked
 /// for this level, and the ways on: continue, close or quit.
@@ -24,6 +25,8 @@ public:
     /// By level difficulty.
     std::vector<const Sprite*> titleBanners;
     Ref<AudioController> audioController;
+    /// The boosts that may still be picked for this level.
+    std::vector<Ref<BoostScript>> boosts;
 
     void ClickContinue();
     void OnClickClose();
@@ -31,6 +34,10 @@ public:
     void ChangeMusic();
     void ChangeSfx();
     void ChangeVibration();
+    /// Takes each picked boost from the stock, once a level, and locks its toggle.
+    void LockBoosts();
+    /// Forgets the boosts that were picked here and not kept.
+    void UnlockBoosts();
 
     void OnCreate() override;
     void OnEnable() override;

@@ -15,6 +15,7 @@
 #include "engine/runtime/time.h"
 #include "engine/ui/box.h"
 #include "flow/game_controller.h"
+#include "flow/level/energy_buff_controller.h"
 #include "simulation/characters/customer_controller.h"
 #include "simulation/customers/customer_factory.h"
 #include "simulation/stations/rest_room.h"
@@ -41,11 +42,7 @@ void PlayState::OnFirstFrame() {
         originMaskHeight = size.y;
     }
     timeStamp = float(Time::Now()) - 1;
-    const auto levels = LevelDataController::Find();
-    if (energyBuffCanvas && levels && levels->GetCurrentTotalPassedLevel() >= 4) {
-        Object& meter = InstantiateUnder(object(), energyBuffCanvas);
-        meter.position = {0, 0};
-    }
+    CreateEnergyBuffMeter(object());
 }
 
 void PlayState::OnEnable() {

@@ -24,8 +24,6 @@ public:
     Ref<Object> objectiveProgressMask;
     /// Shown once the objective is reached.
     Ref<Object> progressFull;
-    /// The energy meter, made for players with a few levels behind them.
-    Template energyBuffCanvas;
     Ref<Image> objectiveIcon, clockHand, clockForeground;
     std::vector<const Sprite*> objectiveSprites;
     std::vector<Ref<Object>> conditions;
