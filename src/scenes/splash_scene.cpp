@@ -2,11 +2,13 @@
 
 #include "core/audio/audio_controller.h"
 #include "core/scenes/scene_loader.h"
+#include "core/tutorial/event_manager.h"
 #include "core/version_text.h"
 #include "engine/graphics/particles.h"
 #include "engine/motion/rig.h"
 #include "engine/runtime/runtime.h"
 #include "engine/services/analytics.h"
+#include "flow/tutorial/tutorial_triggers.h"
 #include "scenes/controllers.h"
 #include "widgets/effects/cover_screen.h"
 #include "widgets/kit.h"
@@ -50,6 +52,7 @@ void BuildPlayButton(Object& screen) {
 
 void BuildSplashScene(Object& scene) {
     BuildDataControllers(scene);
+    AddTutorialTriggers(*scene.GetInChildren<EventManager>());
     scene.Add<SceneMusic>(FindSound("music/lobby"));
 
     Object& screen = kit::Screen(scene, "Title", theme::SCREEN);

@@ -10,6 +10,8 @@
 #include "engine/world/nav_agent.h"
 #include "flow/game_controller.h"
 #include "flow/level/second_chance_state.h"
+#include "flow/tutorial/tutorial_steps.h"
+#include "flow/tutorial/tutorial_target.h"
 #include "simulation/characters/assistant_character.h"
 #include "simulation/characters/customer_controller.h"
 #include "simulation/customers/customer_factory.h"
@@ -241,6 +243,25 @@ std::vector<Target> Anything(const Sight& sight) {
     return all;
 }
 
+/// While a tutorial runs, the bot does what it asks and nothing else: where its hand points, or its dialog's button,
+/// or anywhere on its dialog. Null while it asks for nothing, or when no tutorial runs.
+std::optional<std::optional<Vec2>> TutorialWish() {
+    const std::vector<TutorialRoot*> tutorials = FindAllOfType<TutorialRoot>();
+    if (tutorials.empty()) return std::nullopt;
+    for (TutorialRoot* tutorial : tutorials) {
+        Object* step = tutorial->CurrentStep();
+        if (!step) continue;
+        if (Object* button = step->Find("Panel/Window/Body/Continue"); button && button->active())
+            return std::optional<Vec2>{button->WorldPosition()};
+        for (TutorialTapArea* area : step->GetAllInChildren<TutorialTapArea>()) {
+            if (!area->running()) continue;
+            if (area->target.IsAnywhere()) return std::optional<Vec2>{area->object().WorldPosition()};
+            if (area->Spot()) return std::optional<Vec2>{area->Spot()->point};
+        }
+    }
+    return std::optional<Vec2>{};
+}
+
 }  // namespace
 
 Bot::Bot(BotStyle style) : style_(style), random_(style.seed), things_(std::make_shared<SceneThings>()) {}
@@ -259,6 +280,21 @@ std::string Bot::Act(Driver& driver) {
         return {};
     }
     const double now = Time::RealNow();
+    if (const auto tutorial = TutorialWish()) {
+        firstSeen_.clear();
+        if (!*tutorial) {
+            tutorialSeen_ = -1;
+            return {};
+        }
+        if (tutorialSeen_ < 0) tutorialSeen_ = now;
+        if (now - tutorialSeen_ < style_.reactionSeconds || now - lastTap_ < style_.secondsBetweenTaps) return {};
+        driver.Tap(View::Current().WorldToScreen()(**tutorial));
+        lastTap_ = now;
+        tutorialSeen_ = -1;
+        ++taps_;
+        ++tapsByCue_["tutorial"];
+        return {};
+    }
     const std::vector<Target> wishes = style_.random ? Anything(sight) : Wishes(sight);
     std::map<std::string, double> stillSeen;
     for (const Target& wish : wishes) stillSeen[wish.cue] = firstSeen_.contains(wish.cue) ? firstSeen_[wish.cue] : now;

@@ -47,6 +47,8 @@ private:
     RandomSource random_;
     std::map<std::string, double> firstSeen_;
     double lastTap_ = -1000;
+    /// When the tutorial's present wish appeared, or -1.
+    double tutorialSeen_ = -1;
     int taps_ = 0;
     std::map<std::string, int> tapsByCue_;
     /// What the scene holds, found once.
@@ -55,7 +57,8 @@ private:
 
 /// Plays the open level by taps through the real input path, as a player would: it reacts only to what the screen
 /// shows (orders over rooms, the heads of the lines, dirty rooms, what the clerk holds) and taps things where they are
-/// drawn. Returns when the level has ended or offers a second chance.
+/// drawn. While a tutorial runs it follows the tutorial's hand and dialogs. Returns when the level has ended or offers
+/// a second chance.
 BotResult PlayLevel(Driver& driver, const BotStyle& style = {}, double limitSeconds = 900);
 
 }  // namespace corvessa

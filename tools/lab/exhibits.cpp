@@ -1,12 +1,19 @@
 #include "core/config/level_data_controller.h"
 #include "core/save/data_controller.h"
 #include "core/scenes/scene_controller.h"
+#include "core/tutorial/event_manager.h"
+#include "engine/graphics/camera.h"
 #include "flow/game_controller.h"
 #include "flow/level/boost_controls.h"
 #include "flow/level/energy_buff_controller.h"
 #include "flow/level/second_chance_state.h"
+#include "flow/tutorial/tutorial_steps.h"
+#include "flow/tutorial/tutorial_target.h"
 #include "lab/bot.h"
 #include "lab/gallery.h"
+#include "simulation/characters/assistant_character.h"
+#include "simulation/customers/customer_factory.h"
+#include "simulation/items/hotel_items.h"
 #include "widgets/currency/currency_state.h"
 #include "widgets/kit.h"
 
@@ -40,6 +47,78 @@ Stage Level(int id, double seconds, bool start = true) {
             bot.Act(driver);
         }
     };
+}
+
+/// The tap area of the tutorial's step once it asks for a tap, other than `last`.
+TutorialTapArea* WaitForTutorialTap(Driver& driver, const TutorialTapArea* last = nullptr) {
+    TutorialTapArea* found = nullptr;
+    const bool asked = driver.RunUntil([&] {
+        auto* tutorial = FindOfType<TutorialRoot>();
+        Object* step = tutorial ? tutorial->CurrentStep() : nullptr;
+        found = step ? step->GetInChildren<TutorialTapArea>() : nullptr;
+        return found && found != last && found->running() && (found->target.IsAnywhere() || found->Spot());
+    });
+    if (!asked) throw DriverError("the tutorial asked for no tap");
+    return found;
+}
+
+/// The guided first level, after the player has done what its first `done` steps asked.
+Stage GuidedStep(int done) {
+    return [=](Driver& driver) {
+        Level(1, 0)(driver);
+        const TutorialTapArea* last = nullptr;
+        for (int step = 0; step < done; ++step) {
+            TutorialTapArea* area = WaitForTutorialTap(driver, last);
+            driver.Wait(0.5);
+            const Vec2 at = area->target.IsAnywhere() ? area->object().WorldPosition() : area->Spot()->point;
+            driver.Tap(View::Current().WorldToScreen()(at));
+            last = area;
+        }
+        WaitForTutorialTap(driver, last);
+        driver.Wait(0.6);
+    };
+}
+
+/// The served bubble: shown for a while after the croissant is served, and waits for no tap.
+void GuidedServed(Driver& driver) {
+    GuidedStep(4)(driver);
+    driver.Tap(View::Current().WorldToScreen()(WaitForTutorialTap(driver)->Spot()->point));
+    if (!driver.RunUntil([] { return FindObject("Step6_bubble/Speech/Bubble") != nullptr; }, 20)) {
+        throw DriverError("the guest was not served");
+    }
+    driver.Wait(0.8);
+}
+
+/// A level of the first hotel while it shows a tutorial, on a save that has seen those that would come first.
+Stage LevelTutorial(int id, std::vector<int> seen = {}) {
+    return [=](Driver& driver) {
+        driver.Until("Splash");
+        auto& record = DataController::Instance()->gameData.tutorialsData;
+        record.insert(record.end(), seen.begin(), seen.end());
+        EventManager::Instance()->ResetData();
+        Level(id, 0)(driver);
+        // The bot plays until the tutorial comes.
+        Bot bot;
+        for (double left = 120; !FindOfType<TutorialRoot>(); left -= Driver::FRAME_SECONDS) {
+            if (left <= 0) throw DriverError("no tutorial came");
+            driver.Step();
+            bot.Act(driver);
+        }
+        driver.Wait(0.8);
+    };
+}
+
+/// The clerk with a croissant in each hand, asked to bake a third.
+void FullHands(Driver& driver) {
+    Level(2, 0)(driver);
+    driver.Wait(0.5);
+    auto& clerk = *CustomerFactory::Instance()->clerkCharacter;
+    for (int hand = 0; hand < 2; ++hand) clerk.TakeItem(*FoodFactory::Instance()->SpawnFoodById(1100, clerk));
+    driver.Tap("Station1100");
+    if (!driver.RunUntil([] { return FindOfType<TutorialRoot>() != nullptr; }, 5)) {
+        throw DriverError("no tutorial came");
+    }
+    driver.Wait(0.8);
 }
 
 /// A level played to its end.
@@ -208,6 +287,20 @@ std::vector<Exhibit> Exhibits() {
         {"second-chance-limit", SecondChance(true, true)},
         {"second-chance-condition", SecondChance(false, true)},
         {"second-chance-video", SecondChance(false, true, true)},
+        {"tutorial-welcome", GuidedStep(0)},
+        {"tutorial-check-in", GuidedStep(1)},
+        {"tutorial-room", GuidedStep(2)},
+        {"tutorial-oven", GuidedStep(3)},
+        {"tutorial-served", GuidedServed},
+        {"tutorial-trolley", GuidedStep(5)},
+        {"tutorial-check-out", GuidedStep(7)},
+        {"tutorial-your-turn", GuidedStep(8)},
+        {"tutorial-full-hands", FullHands},
+        {"tutorial-rule-lose-no-guest", LevelTutorial(8)},
+        {"tutorial-rule-throw-nothing", LevelTutorial(11, {120})},
+        {"tutorial-rule-serve-all", LevelTutorial(12, {120, 121})},
+        {"tutorial-coffee", LevelTutorial(3)},
+        {"tutorial-strawberry-cream", LevelTutorial(13, {130})},
     };
 }
 

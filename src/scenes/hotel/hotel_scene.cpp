@@ -19,6 +19,7 @@
 #include "scenes/controllers.h"
 #include "scenes/hotel/hotel_parts.h"
 #include "scenes/hotel/hotel_plan.h"
+#include "scenes/hotel/scripted_level.h"
 #include "simulation/characters/assistant_character.h"
 #include "simulation/characters/customer_controller.h"
 #include "simulation/customers/customer_factory.h"
@@ -185,6 +186,7 @@ void BuildHotelScene(Object& scene, std::string_view name) {
     BuildStations(scene, *plan, clerk, markers);
     BuildReception(scene, *plan, clerk, markers);
     BuildLevelScreens(scene, clerk);
+    BuildScriptedLevel(scene, *plan, markers);
 }
 
 }  // namespace corvessa

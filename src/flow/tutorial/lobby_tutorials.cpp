@@ -1,0 +1,109 @@
+#include "flow/tutorial/lobby_tutorials.h"
+
+#include "core/save/data_controller.h"
+#include "engine/base/log.h"
+#include "engine/motion/tween.h"
+#include "engine/runtime/time.h"
+#include "widgets/currency/currency_state.h"
+
+namespace corvessa {
+namespace {
+
+/// The one instance in the open scenes, or null.
+template <class Target>
+Target* One() {
+    return FindOfType<Target>();
+}
+
+}  // namespace
+
+void FreeBoosterTutorial::OnFirstFrame() {
+    if (const auto data = DataController::Find()) data->AddBoost(int(type), 1);
+}
+
+void BoosterTutorial::OnClickBooster() {
+    if (booster) booster->OnClick();
+}
+
+void BoosterTutorial::OnClickPlay() {
+    if (Time::Now() - timeStamp < 1) return;
+    timeStamp = Time::Now();
+    if (auto* panel = One<ITutorialPlayPanel>()) panel->OnClickPlay();
+}
+
+void TutorialClickButton::OnReturnMain() {
+    if (auto* lobby = One<ITutorialLobby>()) lobby->OnCloseAllSubState();
+}
+
+void TutorialClickButton::OnClickMission() {
+    if (auto* lobby = One<ITutorialLobby>()) lobby->OnClickDailyMission();
+}
+
+void TutorialClickButton::OnClickMarket() {
+    if (auto* lobby = One<ITutorialLobby>()) lobby->OnClickMarket();
+}
+
+void TutorialClickButton::OnClickMap() {
+    if (auto* lobby = One<ITutorialLobby>()) lobby->OnClickChangeWorld();
+}
+
+void TutorialClickButton::OnClickClaimGoldWorldMap() {
+    if (auto* map = One<ITutorialHotelMap>()) map->btnBonusCoin_Onclick(1);
+}
+
+void TutorialClickButton::OnClickShop() {
+    if (const auto bar = CurrencyState::Find()) bar->OnClickShop();
+}
+
+void TutorialClickButton::OnClickLuckyWheel() {
+    if (auto* spin = One<ITutorialSpinItem>()) spin->btnFreeSpin_Onclick();
+}
+
+void TutorialClickButton::OnClickSpinWheel() {
+    if (auto* wheel = One<ITutorialLuckyWheel>()) wheel->btnFreeSpin_Onclick();
+}
+
+void TutorialClickButton::OnClaimReward() {
+    try {
+        auto* panel = One<ITutorialRewardPanel>();
+        if (!panel) throw std::runtime_error("no reward panel is open");
+        panel->OnClickReceiveReward();
+    } catch (const std::exception& failure) {
+        Log::Error("the tutorial could not claim the reward: {}", failure.what());
+    }
+}
+
+Vec2 TutorialClickButton::Destination() const {
+    Object* target = nullptr;
+    if (featureType == FeatureType::LuckyWheel) {
+        if (const auto bar = CurrencyState::Find()) target = bar->gemIcon.get();
+    } else if (auto* lobby = One<ITutorialLobby>()) {
+        target = lobby->FeatureIcon(featureType);
+    }
+    return target ? target->WorldPosition() : Vec2{0};
+}
+
+void TutorialClickButton::SpawnPropAndMove() {
+    if (std::exchange(hasClicked, true) || !_prop) return;
+    // A screen canvas hangs in the world where the camera looks, so the point on the screen is already in the world.
+    const Vec2 from = spawnPosTransform ? spawnPosTransform->WorldPosition() : object().WorldPosition();
+    Object& prop = InstantiateAt(from, _prop);
+    Fly(prop, from, Destination());
+}
+
+Async TutorialClickButton::Fly(Ref<Object> prop, Vec2 from, Vec2 to) {
+    if (!prop) co_return;
+    prop->SetWorldPosition(from);
+    tween::Move(*prop, to, {.seconds = 1, .ease = Ease::InStrong, .clock = TimeBase::Real});
+    co_await RealSeconds{1};
+    if (clickParticle) DestroyAfter(InstantiateAt(to, clickParticle), 2, TimeBase::Real);
+    if (prop) Destroy(*prop);
+}
+
+Async TutorialClickButton::SwipeMap(bool leftToRight) {
+    co_await Milliseconds{800};
+    while (!One<ITutorialHotelMap>()) co_await Milliseconds{100};
+    One<ITutorialHotelMap>()->SwipeMap(leftToRight);
+}
+
+}  // namespace corvessa

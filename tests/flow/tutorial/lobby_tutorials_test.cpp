@@ -1,0 +1,88 @@
+#include "flow/tutorial/lobby_tutorials.h"
+
+#include "engine/runtime/time.h"
+#include "support/game_test.h"
+
+namespace corvessa {
+namespace {
+
+/// Stands in for the play panel, the lobby and a boost's toggle, and counts what reaches it.
+class FakeLobby : public Component, public ITutorialPlayPanel, public ITutorialLobby, public ITutorialBoostToggle {
+public:
+    int plays = 0, toggles = 0, missions = 0;
+    Ref<Object> missionIcon;
+
+    void OnClickPlay() override { ++plays; }
+    void OnClick() override { ++toggles; }
+    void OnCloseAllSubState() override {}
+    void OnClickDailyMission() override { ++missions; }
+    void OnClickMarket() override {}
+    void OnClickChangeWorld() override {}
+    Object* FeatureIcon(FeatureType feature) override {
+        return feature == FeatureType::Mission ? missionIcon.get() : nullptr;
+    }
+};
+
+class LobbyTutorials : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        lobby = scene().AddChild("Lobby").Add<FakeLobby>();
+        lobby->missionIcon = scene().AddChild("MissionIcon", {4, 3});
+    }
+
+    Ref<FakeLobby> lobby;
+};
+
+TEST_F(LobbyTutorials, ABoostTutorialLetsOnePlayThroughInASecondOfGameTime) {
+    auto& tutorial = scene().AddChild("BoostTutorial").Add<BoosterTutorial>();
+    tutorial.booster = Ref<ITutorialBoostToggle>(lobby.get());
+    tutorial.OnClickBooster();
+    EXPECT_EQ(lobby->toggles, 1);
+
+    tutorial.OnClickPlay();
+    driver.Wait(0.5);
+    tutorial.OnClickPlay();
+    EXPECT_EQ(lobby->plays, 1);
+    driver.Wait(0.6);
+    tutorial.OnClickPlay();
+    EXPECT_EQ(lobby->plays, 2);
+}
+
+TEST_F(LobbyTutorials, AFreeBoostIsGivenWhenItsTutorialComes) {
+    const int before = data().GetBoostQuantity(int(BoostType::Candy));
+    scene().AddChild("Gift").Add<FreeBoosterTutorial>();
+    driver.Step(2);
+    EXPECT_EQ(data().GetBoostQuantity(int(BoostType::Candy)), before + 1);
+}
+
+TEST_F(LobbyTutorials, AButtonsPropFliesToItsFeatureOnceAndTheButtonOpensIt) {
+    auto& button = scene().AddChild("Button", {-4, -3}).Add<TutorialClickButton>();
+    int props = 0;
+    button._prop = [&props](Object& parent) -> Object& {
+        ++props;
+        return parent.AddChild("Prop");
+    };
+    button.featureType = FeatureType::Mission;
+    button.SpawnPropAndMove();
+    button.SpawnPropAndMove();
+    EXPECT_EQ(props, 1);
+    driver.Step();
+    Object* prop = scene().Find("Prop");
+    ASSERT_TRUE(prop);
+    driver.Wait(0.5);
+    EXPECT_GT(prop->WorldPosition().x, -4);
+    driver.Wait(0.6);
+    EXPECT_EQ(scene().Find("Prop"), nullptr) << "it is gone on arrival";
+
+    button.OnClickMission();
+    EXPECT_EQ(lobby->missions, 1);
+}
+
+TEST_F(LobbyTutorials, ClaimingWithoutARewardPanelIsLoggedAsAnError) {
+    scene().AddChild("Button").Add<TutorialClickButton>().OnClaimReward();
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+}  // namespace
+}  // namespace corvessa
