@@ -1,5 +1,7 @@
 #include "backend/local_backend.h"
 
+#include <memory>
+
 #include "backend/remote_config_routes.h"
 #include "backend/sdk_routes.h"
 
@@ -7,7 +9,7 @@ namespace corvessa {
 
 LocalBackend::LocalBackend(const Path& folder, BackendClock clock) {
     AddRemoteConfigRoutes(router, folder);
-    AddSdkRoutes(router, folder, std::move(clock));
+    AddSdkRoutes(router, std::make_shared<SdkTokens>(folder, std::move(clock)));
 }
 
 HttpResponse LocalBackend::Handle(const HttpRequest& request) {
