@@ -2,13 +2,15 @@
 
 #include <memory>
 
+#include "backend/creatives.h"
 #include "backend/remote_config_routes.h"
 #include "backend/sdk_routes.h"
 
 namespace corvessa {
 
-LocalBackend::LocalBackend(const Path& folder, BackendClock clock) {
+LocalBackend::LocalBackend(const Path& folder, const Path& creatives, BackendClock clock) {
     AddRemoteConfigRoutes(router, folder);
+    AddCreativeRoutes(router, creatives);
     AddSdkRoutes(router, std::make_shared<SdkTokens>(folder, std::move(clock)));
 }
 

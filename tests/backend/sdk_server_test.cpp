@@ -13,7 +13,7 @@ using SdkServer = RuntimeTest;
 TEST_F(SdkServer, AnswersTheSdkOverARealSocket) {
     const TemporaryFolder served;
     ReplaceFile(served.path() / "sdk.json", R"({"development": true})");
-    const BackendServer server(served.path());
+    const BackendServer server(served.path(), served.path() / "creatives");
     httplib::Client client(server.Url());
 
     const auto config = client.Get("/api/config?appId=corvessa&deviceId=lab-device&platform=1");

@@ -21,8 +21,8 @@ void ClaimPortAlone(socket_t socket) {
 
 }  // namespace
 
-BackendServer::BackendServer(const Path& folder, int port)
-    : backend(folder), server(std::make_unique<httplib::Server>()) {
+BackendServer::BackendServer(const Path& folder, const Path& creatives, int port)
+    : backend(folder, creatives), server(std::make_unique<httplib::Server>()) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) throw FileError("use the data folder", folder, error.message());
