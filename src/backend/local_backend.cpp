@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "backend/ad_routes.h"
 #include "backend/creatives.h"
 #include "backend/remote_config_routes.h"
 #include "backend/sdk_routes.h"
@@ -11,7 +12,9 @@ namespace corvessa {
 LocalBackend::LocalBackend(const Path& folder, const Path& creatives, BackendClock clock) {
     AddRemoteConfigRoutes(router, folder);
     AddCreativeRoutes(router, creatives);
-    AddSdkRoutes(router, std::make_shared<SdkTokens>(folder, std::move(clock)));
+    const auto tokens = std::make_shared<SdkTokens>(folder, clock);
+    AddSdkRoutes(router, tokens);
+    AddAdRoutes(router, folder, creatives, tokens, std::move(clock));
 }
 
 HttpResponse LocalBackend::Handle(const HttpRequest& request) {
