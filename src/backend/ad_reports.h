@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "backend/sdk_access.h"
 #include "engine/storage/files.h"

@@ -63,10 +63,10 @@ bool IsKnownApp(const Path& folder, std::string_view appId) {
 std::optional<Json> ObjectBody(const HttpRequest& request) {
     try {
         const auto tree = ParseJson(request.body);
-        if (tree->is_object()) return *tree;
+        return tree->is_object() ? std::optional<Json>(*tree) : std::nullopt;
     } catch (const JsonError&) {
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 std::optional<std::string> TextMember(const Json& object, const char* name) {
@@ -109,10 +109,10 @@ public:
     AdRoutes(const Path& folder, const Path& creatives, BackendClock clock)
         : folder_(folder), creatives_(creatives), reports_(folder, std::move(clock)) {}
 
-    HttpResponse InHouseCampaign(const RoutedRequest& request, const std::string& /*userId*/) const {
+    HttpResponse InHouseAds(const RoutedRequest& request, const std::string& /*userId*/) const {
         const Campaigns campaigns = Campaigns::Read(creatives_);
         if (!campaigns.inHouse) return {.status = 200};
-        const corvessa::InHouseCampaign& house = *campaigns.inHouse;
+        const InHouseCampaign& house = *campaigns.inHouse;
         Json ads = Json::array();
         for (const InHouseAd& ad : house.ads) {
             ads.push_back({{"type", ad.type},
@@ -194,7 +194,7 @@ private:
 
 }  // namespace
 
-void AddAdRoutes(Router& router, const Path& folder, const Path& creatives, std::shared_ptr<SdkTokens> tokens,
+void AddAdRoutes(Router& router, const Path& folder, const Path& creatives, const std::shared_ptr<SdkTokens>& tokens,
                  BackendClock clock) {
     const auto ads = std::make_shared<const AdRoutes>(folder, creatives, std::move(clock));
     const auto withToken = [ads, tokens](auto answer) {
@@ -203,7 +203,7 @@ void AddAdRoutes(Router& router, const Path& folder, const Path& creatives, std:
                                    [&](const std::string& userId) { return answer(*ads, request, userId); });
         };
     };
-    router.Add("GET", "/api/ads/request", withToken(std::mem_fn(&AdRoutes::InHouseCampaign)));
+    router.Add("GET", "/api/ads/request", withToken(std::mem_fn(&AdRoutes::InHouseAds)));
     router.Add("POST", "/api/ads/interact", withToken(std::mem_fn(&AdRoutes::InHouseReport)));
     router.Add("GET", "/api/ads/getAdSource", withToken(std::mem_fn(&AdRoutes::AdSource)));
     router.Add("GET", "/api/camp/get", [ads](const RoutedRequest& request) { return ads->CrossPromotion(request); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "backend/router.h"
 #include "backend/sdk_access.h"
@@ -27,7 +28,7 @@ inline constexpr std::string_view DEFAULT_CROSS_PROMOTION_APP = "hotel-corvessa"
 ///   recorded; {"code": 0}.
 ///
 /// A number in a report's body may also be its decimal text. A report that does not fit is refused with 400.
-void AddAdRoutes(Router& router, const Path& folder, const Path& creatives, std::shared_ptr<SdkTokens> tokens,
+void AddAdRoutes(Router& router, const Path& folder, const Path& creatives, const std::shared_ptr<SdkTokens>& tokens,
                  BackendClock clock);
 
 }  // namespace corvessa

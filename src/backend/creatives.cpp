@@ -31,7 +31,7 @@ std::optional<Path> FindCreative(const Path& creatives, std::string_view name) {
     std::error_code error;
     const Path folder = std::filesystem::canonical(creatives, error);
     if (error) return std::nullopt;
-    const Path file = std::filesystem::canonical(folder / name, error);
+    Path file = std::filesystem::canonical(folder / name, error);
     if (error || file.parent_path() != folder || !std::filesystem::is_regular_file(file, error)) return std::nullopt;
     return file;
 }

@@ -66,7 +66,7 @@ bool IsPlainHost(std::string_view host) {
 }
 
 std::string LinkOrigin(std::string_view origin) {
-    const std::string lower = ToLowerAscii(origin);
+    std::string lower = ToLowerAscii(origin);
     for (const std::string_view scheme : {"http://", "https://"}) {
         if (lower.starts_with(scheme) && IsPlainHost(std::string_view(lower).substr(scheme.size()))) return lower;
     }

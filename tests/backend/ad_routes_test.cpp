@@ -8,7 +8,7 @@
 namespace corvessa {
 namespace {
 
-using testing::AllOf, testing::ElementsAre, testing::HasSubstr, testing::SizeIs;
+using testing::ElementsAre, testing::HasSubstr, testing::SizeIs;
 
 constexpr const char* TIDE_CAMPAIGN = R"({"id":"tide-2027-01","pknId":"com.example.tidewater",)"
                                       R"("targetUrl":"https://store.example.com/tidewater-inn","arrImages":[)"

@@ -17,7 +17,8 @@ class AdsBackend : public RuntimeTest {
 protected:
     AdsBackend() { std::filesystem::copy(TestDataPath("creatives"), creatives); }
 
-    HttpResponse Send(std::string method, std::string path, std::string body = {}, std::string authorization = {}) {
+    HttpResponse Send(std::string method, const std::string& path, std::string body = {},
+                      std::string authorization = {}) {
         HttpRequest request{.method = std::move(method), .url = origin + path, .body = std::move(body)};
         request.headers.emplace_back("Content-Type", "application/json");
         if (!authorization.empty()) request.headers.emplace_back("Authorization", std::move(authorization));

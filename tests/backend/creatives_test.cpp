@@ -45,11 +45,9 @@ TEST_F(Creatives, NothingOutsideTheFolderIsReachable) {
         "/creatives/%2e%2e",
         "/creatives/.",
         "/creatives/",
-        "/creatives/%2F"
-        "etc%2Fpasswd",
+        "/creatives/%2Fetc%2Fpasswd",
         "/creatives//etc/passwd",
-        "/creatives/"
-        "%2e%2e%2f%2e%2e%2f%2e%2e%2f%2e%2e%2f%2e%2e%2f%2e%2e%2f%2e%2e%2f%2e%2e%2fetc%2fpasswd",
+        "/creatives/%2e%2e%2f%2e%2e%2f%2e%2e%2f%2e%2e%2f%2e%2e%2f%2e%2e%2f%2e%2e%2f%2e%2e%2fetc%2fpasswd",
         "/creatives/inner",
         "/creatives/inner/house_icon.png",
         "/creatives/inner%2fhouse_icon.png",
