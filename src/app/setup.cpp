@@ -15,7 +15,8 @@ namespace {
 
 void ProvideNetwork(RuntimeSetup& setup) {
     setup.services.Provide<HttpClient>(std::make_shared<RoutingHttpClient>(
-        std::make_unique<EmbeddedHttpClient>(setup.dataFolder->path() / "local-backend"),
+        std::make_unique<EmbeddedHttpClient>(setup.dataFolder->path() / "local-backend",
+                                             setup.assetFolder / "creatives"),
         std::make_unique<CurlHttpClient>()));
     setup.services.Provide<BackgroundHttp>(std::make_shared<CurlBackgroundHttp>());
     setup.services.Provide<HostedBackend>(std::make_shared<HttpHostedBackend>());
