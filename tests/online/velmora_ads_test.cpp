@@ -67,7 +67,8 @@ protected:
         }
         driver.options().adjustSetup = [this, earlier = driver.options().adjustSetup](RuntimeSetup& setup) {
             if (earlier) earlier(setup);
-            http->Launch(std::make_unique<EmbeddedHttpClient>(setup.dataFolder->path() / "local-backend"));
+            http->Launch(std::make_unique<EmbeddedHttpClient>(setup.dataFolder->path() / "local-backend",
+                                                              setup.assetFolder / "creatives"));
             setup.services.Provide<HttpClient>(http);
             setup.settings.Set("DOMAIN_PROD", std::string(PROD));
             setup.settings.Set("DOMAIN_DEV", std::string(DEV));
