@@ -57,6 +57,8 @@ protected:
     static constexpr int LEVELS = 6;
 
     Velmora() {
+        // Each test makes the controller that it watches.
+        extendBoot = [](Object& boot) { Destroy(boot.Need("Ads/CrossPromotion")); };
         for (int hotel = 1; hotel <= HOTELS; ++hotel) {
             HotelData data = Hotel(hotel);
             data.requirement = LEVELS;
