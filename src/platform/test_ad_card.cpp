@@ -22,6 +22,7 @@ constexpr TextStyle KIND{.size = 26, .minSize = 18, .color = CREAM, .weight = We
 constexpr TextStyle SECONDS{.size = 46, .minSize = 30, .color = GOLD};
 constexpr TextStyle HINT{.size = 24, .minSize = 16, .color = CREAM, .weight = Weight::Bold, .wraps = true};
 constexpr TextStyle CAPTION{.size = 30, .minSize = 20, .outline = INK};
+constexpr TextStyle SKIP{.size = 24, .minSize = 18, .color = CREAM, .weight = Weight::Bold};
 constexpr TextStyle SMALL_PRINT{
     .size = 17, .minSize = 13, .color = CREAM.WithAlpha(0.7f), .weight = Weight::Bold, .wraps = true};
 
@@ -33,7 +34,7 @@ void SetActive(const Ref<Object>& object, bool active) {
 void Mark(Object& card) {
     Object& band = card.AddChild("Mark");
     Box::Of(band).Sized(190, 36);
-    band.Add<Image>(FindSprite("ui/pill")).color = GOLD;
+    band.Add<Image>(FindSprite("ui/field")).color = GOLD;
     Box::Of(stand_in::Text(band, "Label", Tr("test_ad_mark"), MARK)).Fill({12, 0, 12, 2});
 }
 
@@ -76,8 +77,8 @@ TestAdCard& BuildTestAdCard(Object& parent, const TestAd& ad) {
 
     auto& buttons = card.object().AddChild("Buttons").Add<Stack>(Stack::Flow::Row, 18);
     Box::Of(buttons).size.y = 80;
-    Button& skip =
-        stand_in::TextButton(buttons, "Skip", "ui/button_small_red", {170, 60}, Tr("test_ad_skip"), CAPTION.Sized(26));
+    // Skipping is there, but plainly the lesser choice.
+    Button& skip = stand_in::TextButton(buttons, "Skip", "ui/pill", {150, 48}, Tr("test_ad_skip"), SKIP);
     Button& close = stand_in::TextButton(buttons, "Close", "ui/button_blue", {230, 80}, Tr("test_ad_close"), CAPTION);
     skip.onClick.Add(view, &TestAdCard::Close);
     close.onClick.Add(view, &TestAdCard::Close);
@@ -102,7 +103,7 @@ Routine TestAdCard::CountDown() {
         elapsed_ = std::min(ad.seconds, elapsed_ + std::min(double(Time::RealDelta()), LONGEST_STEP));
     }
     ShowTimeLeft();
-    if (hintText && ad.kind == TestAd::Kind::RewardedVideo) hintText->SetText(Tr("test_ad_rewarded"));
+    if (hintText) hintText->SetText(Tr(ad.kind == TestAd::Kind::RewardedVideo ? "test_ad_rewarded" : "test_ad_done"));
     SetActive(skipButton, false);
     SetActive(closeButton, true);
 }
