@@ -8,8 +8,10 @@
 #include "online/adjust_controller.h"
 #include "online/ads/ad_view_templates.h"
 #include "online/ads/ads_controller.h"
+#include "online/ads/iron_source_ads_controller.h"
 #include "online/ads/velmora_ad_views.h"
 #include "online/ads/velmora_ads_controller.h"
+#include "online/ads/workaround_ad_ios.h"
 #include "online/hosted/firebase_service_controller.h"
 #include "online/nuvex_controller.h"
 #include "online/push_notification_controller.h"
@@ -64,12 +66,15 @@ void BuildAds(Object& scene) {
     promotion.landscapeInterstitialAdsTemplate = ViewOf<BuildVelmoraInterstitialLandscape>();
     promotion.verticalInterstitialAdsTemplate = ViewOf<BuildVelmoraInterstitialPortrait>();
 
+    ads.AddChild("Mediation").Add<IronSourceAdsController>();
+
     auto& inHouse = ads.AddChild("AdInhouse").Add<AdInhouseController>();
     inHouse.landscapeVideoAdsTemplate = ViewOf<BuildNuvexVideoLandscape>();
     inHouse.verticalVideoAdsTemplate = ViewOf<BuildNuvexVideoPortrait>();
     inHouse.landscapeInterstitialAdsTemplate = ViewOf<BuildNuvexInterstitialLandscape>();
     inHouse.verticalInterstitialAdsTemplate = ViewOf<BuildNuvexInterstitialPortrait>();
     manager.adInhouseController = inHouse;
+    scene.AddChild("WorkaroundAdIOS").Add<WorkaroundAdIOS>();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/motion/rig.h"
 #include "engine/runtime/runtime.h"
 #include "engine/services/analytics.h"
+#include "online/ads/ump_manager.h"
 #include "scenes/controllers.h"
 #include "widgets/effects/cover_screen.h"
 #include "widgets/kit.h"
@@ -50,6 +51,8 @@ void BuildPlayButton(Object& screen) {
 
 void BuildSplashScene(Object& scene) {
     BuildDataControllers(scene);
+    // The title screen is where a new player is first asked for consent.
+    scene.AddChild("UmpManager").Add<UmpManager>();
     scene.Add<SceneMusic>(FindSound("music/lobby"));
 
     Object& screen = kit::Screen(scene, "Title", theme::SCREEN);
