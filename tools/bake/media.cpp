@@ -44,6 +44,11 @@ void Check(int code, const std::filesystem::path& file, std::string_view doing) 
     if (code < 0) throw BakeError(file, fmt::format("cannot {}: {}", doing, Reason(code)));
 }
 
+/// The libraries' notes on their progress would be noise in the build; their errors are worth a line.
+void Quieten() {
+    av_log_set_level(AV_LOG_ERROR);
+}
+
 void CheckOpaque(const Image& image, const std::filesystem::path& file) {
     cairo_surface_flush(image.Surface());
     const unsigned char* data = cairo_image_surface_get_data(image.Surface());
@@ -79,8 +84,6 @@ Owned<AVFrame> Convert(const Image& image, AVPixelFormat format, int flags, cons
 
 Owned<AVCodecContext> OpenEncoder(AVCodecID id, int width, int height, AVPixelFormat format, int quality,
                                   const std::filesystem::path& file, void (*adjust)(AVCodecContext&)) {
-    // The libraries' notes on their progress would be noise in the build; their errors are worth a line.
-    av_log_set_level(AV_LOG_ERROR);
     const AVCodec* codec = avcodec_find_encoder(id);
     if (!codec) throw BakeError(file, fmt::format("libavcodec has no {} encoder", avcodec_get_name(id)));
     Owned<AVCodecContext> context(avcodec_alloc_context3(codec));
@@ -100,6 +103,7 @@ Owned<AVCodecContext> OpenEncoder(AVCodecID id, int width, int height, AVPixelFo
 }  // namespace
 
 void WriteJpeg(const Image& image, const std::filesystem::path& file) {
+    Quieten();
     const Owned<AVFrame> frame = Convert(image, AV_PIX_FMT_YUVJ444P, SWS_POINT, file);
     const Owned<AVCodecContext> encoder =
         OpenEncoder(AV_CODEC_ID_MJPEG, image.Width(), image.Height(), AV_PIX_FMT_YUVJ444P, JPEG_QUALITY, file, nullptr);
@@ -137,6 +141,7 @@ struct VideoWriter::Encoder {
 
 VideoWriter::VideoWriter(const std::filesystem::path& file, int width, int height)
     : encoder(std::make_unique<Encoder>()) {
+    Quieten();
     encoder->file = file;
     AVFormatContext* format = nullptr;
     Check(avformat_alloc_output_context2(&format, nullptr, "mp4", file.c_str()), file, "make an MP4 file");
