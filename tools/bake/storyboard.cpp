@@ -18,6 +18,8 @@ using nlohmann::json;
 constexpr double OVERSHOOT = 1.70158;
 /// The least and most a drawing is rendered at, in pixels of the video a unit of the drawing.
 constexpr double SMALLEST_RESOLUTION = 0.25, LARGEST_RESOLUTION = 4;
+/// How far a drawing may reach from its origin.
+constexpr double REACH = 10000;
 /// How much a layer may shrink, as a share of its area, and still be drawn.
 constexpr double SMALLEST_AREA = 1e-4;
 /// A transparent border around each rendered drawing, so that its edge is filtered smoothly.
@@ -127,9 +129,11 @@ void Storyboard::ReadLayers(const std::filesystem::path& source, const std::vect
     Ids drawings;
     pugi::xml_node root = document.append_child("svg");
     root.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
-    root.append_attribute("width") = width;
-    root.append_attribute("height") = height;
-    root.append_attribute("viewBox") = fmt::format("0 0 {} {}", width, height).c_str();
+    // Each drawing is measured and rendered about its own origin, in the middle of a viewport far larger than any:
+    // librsvg leaves out some of what lies outside the viewport.
+    root.append_attribute("width") = 2 * REACH;
+    root.append_attribute("height") = 2 * REACH;
+    root.append_attribute("viewBox") = fmt::format("{} {} {} {}", -REACH, -REACH, 2 * REACH, 2 * REACH).c_str();
     pugi::xml_node definitions = root.append_child("defs");
     for (const SvgFile* sheet : sheets) {
         for (const pugi::xml_node child : sheet->Root().children()) definitions.append_copy(child);
@@ -230,7 +234,7 @@ void Storyboard::Prepare(int framesASecond) {
     }
 
     const Renderer renderer = LoadSvg(document, file);
-    const RsvgRectangle viewport{0, 0, double(width), double(height)};
+    const RsvgRectangle viewport{-REACH, -REACH, 2 * REACH, 2 * REACH};
     pictures.resize(layers.size());
     for (std::size_t i = 0; i < layers.size(); ++i) {
         if (layers[i].drawing.empty()) continue;
