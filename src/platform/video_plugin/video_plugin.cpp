@@ -3,8 +3,10 @@
 
 #include "platform/video_plugin/video_plugin.h"
 
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -19,6 +21,8 @@ namespace {
 
 /// Larger sides are refused rather than allocated.
 constexpr int LARGEST_SIDE = 8192;
+/// Of a row of converted pixels, in bytes: enough for the widest vector instructions.
+constexpr int ROW_ALIGNMENT = 64;
 
 thread_local std::string openError;
 
@@ -47,6 +51,7 @@ struct CorvessaVideo {
     Owned<AVPacket> packet{av_packet_alloc()};
     Owned<AVFrame> frame{av_frame_alloc()};
     Owned<SwsContext> scaler;
+    std::vector<unsigned char> converted;
     AVStream* stream = nullptr;
     int width = 0, height = 0;
     /// The end of the file has been read, and the decoder is giving up what it still holds.
@@ -101,9 +106,16 @@ struct CorvessaVideo {
             error = "cannot convert frames of this pixel format";
             return -1;
         }
-        unsigned char* const planes[4] = {rgba, nullptr, nullptr, nullptr};
-        const int strides[4] = {width * 4, 0, 0, 0};
+        // libswscale writes whole blocks of pixels, past the end of a row that is not a multiple of them: so into a
+        // padded picture of its own first.
+        const int stride = FFALIGN(width * 4, ROW_ALIGNMENT);
+        converted.resize(std::size_t(stride) * (height + 1));
+        unsigned char* const planes[4] = {converted.data(), nullptr, nullptr, nullptr};
+        const int strides[4] = {stride, 0, 0, 0};
         sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, strides);
+        for (int row = 0; row < height; ++row) {
+            std::memcpy(rgba + std::size_t(row) * width * 4, converted.data() + std::size_t(row) * stride, width * 4);
+        }
         return 1;
     }
 };
