@@ -89,15 +89,15 @@ TEST(VideoFiles, ThoseThatAreNoVideoDoNotOpenAndACutOneEndsEarly) {
     const TemporaryFolder folder;
     const std::string video = ReadFile(Creative("house_video_landscape.mp4")).value();
     ReplaceFile(folder.path() / "text.mp4", "not a video at all");
-    ReplaceFile(folder.path() / "picture.mp4", ReadFile(Creative("house_icon.png")).value());
+    ReplaceFile(folder.path() / "empty.mp4", "");
     ReplaceFile(folder.path() / "cut.mp4", video.substr(0, video.size() / 2));
 
     PluginVideoDecoder decoder;
     const LogLines errors(LogLevel::Error);
-    for (const char* file : {"absent.mp4", "text.mp4", "picture.mp4"}) EXPECT_FALSE(decoder.Open(folder.path() / file));
+    for (const char* file : {"absent.mp4", "text.mp4", "empty.mp4"}) EXPECT_FALSE(decoder.Open(folder.path() / file));
     EXPECT_THAT(errors.lines,
                 ElementsAre(HasSubstr("absent.mp4 cannot be played"), HasSubstr("text.mp4 cannot be played"),
-                            HasSubstr("picture.mp4 cannot be played")));
+                            HasSubstr("empty.mp4 cannot be played")));
 
     const std::unique_ptr<VideoStream> cut = decoder.Open(folder.path() / "cut.mp4");
     ASSERT_TRUE(cut);
