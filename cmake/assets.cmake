@@ -90,10 +90,13 @@ function(corvessa_bake_creatives)
       ARGUMENTS creative ${CORVESSA_ASSETS_DIR}/${source} --common ${CORVESSA_ASSETS_DIR}/${common}
                 --out ${CORVESSA_SHARE_DIR}/creatives)
   endforeach()
-  corvessa_bake(campaigns
-    SOURCES creatives/campaigns.json
-    OUTPUTS creatives/campaigns.json
-    ARGUMENTS copy ${CORVESSA_ASSETS_DIR}/creatives/campaigns.json --out ${CORVESSA_SHARE_DIR}/creatives)
+  corvessa_find_assets(index creatives/campaigns.json)
+  if(index)
+    corvessa_bake(campaigns
+      SOURCES ${index}
+      OUTPUTS ${index}
+      ARGUMENTS copy ${CORVESSA_ASSETS_DIR}/${index} --out ${CORVESSA_SHARE_DIR}/creatives)
+  endif()
   return(PROPAGATE baked)
 endfunction()
 
