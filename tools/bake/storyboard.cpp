@@ -18,8 +18,6 @@ using nlohmann::json;
 constexpr double OVERSHOOT = 1.70158;
 /// The least and most a drawing is rendered at, in pixels of the video a unit of the drawing.
 constexpr double SMALLEST_RESOLUTION = 0.25, LARGEST_RESOLUTION = 4;
-/// How far a drawing may reach from its origin.
-constexpr double REACH = 10000;
 /// How much a layer may shrink, as a share of its area, and still be drawn.
 constexpr double SMALLEST_AREA = 1e-4;
 /// A transparent border around each rendered drawing, so that its edge is filtered smoothly.
@@ -129,11 +127,8 @@ void Storyboard::ReadLayers(const std::filesystem::path& source, const std::vect
     Ids drawings;
     pugi::xml_node root = document.append_child("svg");
     root.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
-    // Each drawing is measured and rendered about its own origin, in the middle of a viewport far larger than any:
-    // librsvg leaves out some of what lies outside the viewport.
-    root.append_attribute("width") = 2 * REACH;
-    root.append_attribute("height") = 2 * REACH;
-    root.append_attribute("viewBox") = fmt::format("{} {} {} {}", -REACH, -REACH, 2 * REACH, 2 * REACH).c_str();
+    root.append_attribute("width") = width;
+    root.append_attribute("height") = height;
     pugi::xml_node definitions = root.append_child("defs");
     for (const SvgFile* sheet : sheets) {
         for (const pugi::xml_node child : sheet->Root().children()) definitions.append_copy(child);
@@ -234,7 +229,7 @@ void Storyboard::Prepare(int framesASecond) {
     }
 
     const Renderer renderer = LoadSvg(document, file);
-    const RsvgRectangle viewport{-REACH, -REACH, 2 * REACH, 2 * REACH};
+    const RsvgRectangle viewport{0, 0, double(width), double(height)};
     pictures.resize(layers.size());
     for (std::size_t i = 0; i < layers.size(); ++i) {
         if (layers[i].drawing.empty()) continue;
@@ -254,13 +249,29 @@ void Storyboard::Prepare(int framesASecond) {
         picture.top = ink.y - margin;
         picture.image.emplace(int(std::ceil((ink.width + 2 * margin) * picture.resolution)),
                               int(std::ceil((ink.height + 2 * margin) * picture.resolution)));
-        const Canvas canvas = picture.image->Draw();
-        cairo_scale(canvas.get(), picture.resolution, picture.resolution);
-        cairo_translate(canvas.get(), -picture.left, -picture.top);
-        if (!rsvg_handle_render_layer(renderer.get(), canvas.get(), id.c_str(), &viewport, &error)) {
+        // Rendered from a document of its own, whose viewport is the picture: librsvg would leave out some of what
+        // lies outside the film's.
+        const pugi::xml_document alone = Alone(layers[i].drawing, picture);
+        const RsvgRectangle area{0, 0, double(picture.image->Width()), double(picture.image->Height())};
+        if (!rsvg_handle_render_document(LoadSvg(alone, file).get(), picture.image->Draw().get(), &area, &error)) {
             throw blame(error->message);
         }
     }
+}
+
+pugi::xml_document Storyboard::Alone(const std::string& drawing, const Picture& picture) const {
+    pugi::xml_document alone;
+    pugi::xml_node root = alone.append_child("svg");
+    root.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
+    root.append_attribute("width") = picture.image->Width();
+    root.append_attribute("height") = picture.image->Height();
+    root.append_attribute("viewBox") =
+        fmt::format("{} {} {} {}", picture.left, picture.top, picture.image->Width() / picture.resolution,
+                    picture.image->Height() / picture.resolution)
+            .c_str();
+    root.append_copy(document.document_element().child("defs"));
+    root.append_child("use").append_attribute("href") = ("#" + drawing).c_str();
+    return alone;
 }
 
 Image Storyboard::Frame(double time) const {

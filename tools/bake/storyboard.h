@@ -68,14 +68,18 @@ private:
         double opacity = 1;
     };
 
+    struct Picture;
+
     void ReadLayers(const std::filesystem::path& file, const std::vector<const SvgFile*>& sheets);
     std::vector<Placed> Place(double seconds) const;
+    /// A document of the drawing alone, in which it fills the picture.
+    pugi::xml_document Alone(const std::string& drawing, const Picture& picture) const;
 
     std::filesystem::path file;
     int width = 0, height = 0;
     double seconds = 0;
     std::vector<Layer> layers;
-    /// The sheets' definitions, and a <use> of each layer's drawing.
+    /// The sheets' definitions, and a <use> of each layer's drawing, to measure them.
     pugi::xml_document document;
 
     /// A layer's drawing, rendered: its image and where the image's top left lies in the drawing's own space.
