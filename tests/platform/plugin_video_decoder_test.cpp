@@ -49,6 +49,8 @@ Decoded DecodeAll(VideoStream& stream) {
 struct BakedVideo {
     const char* name;
     int width, height;
+
+    friend void PrintTo(const BakedVideo& video, std::ostream* out) { *out << video.name; }
 };
 
 class BakedVideos : public testing::TestWithParam<BakedVideo> {};

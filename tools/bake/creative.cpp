@@ -100,6 +100,7 @@ void BakePicture(const fs::path& source, const Library& library, const fs::path&
     }
     if (picture.IsBlank()) throw BakeError(source, "draws nothing");
     if (output.extension() == ".jpg") {
+        RequireOpaque(picture, source);
         WriteJpeg(picture, output);
     } else {
         picture.Save(output);
@@ -115,6 +116,7 @@ void BakeVideo(const fs::path& source, const Library& library, const fs::path& o
     VideoWriter writer(output, board.Width(), board.Height());
     for (int frame = 0; frame < board.FrameCount(RATE); ++frame) {
         const Image picture = board.Frame(double(frame) / RATE);
+        RequireOpaque(picture, source, fmt::format("at {:.2f} s, ", double(frame) / RATE));
         writer.Add(picture);
         if (!preview.empty() && frame % RATE == 0) {
             picture.Save(preview / fmt::format("{}-{:02}.png", name, frame / RATE));
@@ -135,7 +137,7 @@ void BakeCreative(const fs::path& source, const fs::path& common, const fs::path
         throw BakeError(source, "makes neither a PNG or JPEG picture from SVG nor an MP4 video from a storyboard");
     }
     const Library library(folder, common);
-    fs::create_directories(out);
+    const bool madeOut = fs::create_directories(out);
     if (!preview.empty()) fs::create_directories(preview);
 
     // Written aside and then moved, so that a failed bake leaves no file that the build would take as done.
@@ -148,6 +150,7 @@ void BakeCreative(const fs::path& source, const fs::path& common, const fs::path
         }
     } catch (...) {
         fs::remove(partial);
+        if (madeOut) fs::remove(out);
         throw;
     }
     fs::rename(partial, output);

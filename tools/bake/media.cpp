@@ -49,25 +49,9 @@ void Quieten() {
     av_log_set_level(AV_LOG_ERROR);
 }
 
-void CheckOpaque(const Image& image, const std::filesystem::path& file) {
-    cairo_surface_flush(image.Surface());
-    const unsigned char* data = cairo_image_surface_get_data(image.Surface());
-    const int stride = cairo_image_surface_get_stride(image.Surface());
-    for (int y = 0; y < image.Height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
-        for (int x = 0; x < image.Width(); ++x) {
-            if (row[x] >> 24 != 0xff) {
-                throw BakeError(file,
-                                fmt::format("the pixel at {}, {} is not opaque, and this format has no alpha", x, y));
-            }
-        }
-    }
-}
-
 /// A frame of that format and size, converted from the picture. Cairo's pixels are premultiplied, which for an
 /// opaque picture is the same as straight.
 Owned<AVFrame> Convert(const Image& image, AVPixelFormat format, int flags, const std::filesystem::path& file) {
-    CheckOpaque(image, file);
     Owned<AVFrame> frame(av_frame_alloc());
     frame->format = format;
     frame->width = image.Width();
@@ -101,6 +85,21 @@ Owned<AVCodecContext> OpenEncoder(AVCodecID id, int width, int height, AVPixelFo
 }
 
 }  // namespace
+
+void RequireOpaque(const Image& image, const std::filesystem::path& blamed, std::string_view where) {
+    cairo_surface_flush(image.Surface());
+    const unsigned char* data = cairo_image_surface_get_data(image.Surface());
+    const int stride = cairo_image_surface_get_stride(image.Surface());
+    for (int y = 0; y < image.Height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
+        for (int x = 0; x < image.Width(); ++x) {
+            if (row[x] >> 24 != 0xff) {
+                throw BakeError(blamed, fmt::format("{}the pixel at {}, {} is not opaque, and this format has no alpha",
+                                                    where, x, y));
+            }
+        }
+    }
+}
 
 void WriteJpeg(const Image& image, const std::filesystem::path& file) {
     Quieten();

@@ -2,10 +2,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "bake/image.h"
 
 namespace corvessa::bake {
+
+/// Throws, blaming that file, unless every pixel is opaque. `where` begins the complaint.
+void RequireOpaque(const Image& image, const std::filesystem::path& blamed, std::string_view where = "");
 
 /// Writes an opaque picture as a JPEG, without chroma subsampling, so that lettering stays crisp.
 void WriteJpeg(const Image& image, const std::filesystem::path& file);
