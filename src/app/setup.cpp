@@ -9,6 +9,7 @@
 #include "platform/journal_services.h"
 #include "platform/mediation_stand_in.h"
 #include "platform/notification_schedule.h"
+#include "platform/plugin_video_decoder.h"
 #include "platform/routing_http_client.h"
 #include "platform/sdl_image_codec.h"
 
@@ -51,6 +52,7 @@ RuntimeSetup PrepareRun(const RunOptions& options, FileOperations& files) {
     setup.dataFolder = std::make_shared<DataFolder>(options.dataFolder, files);
 
     setup.services.Provide<ImageCodec>(std::make_shared<SdlImageCodec>());
+    setup.services.Provide<VideoDecoder>(std::make_shared<PluginVideoDecoder>());
     ProvideNetwork(setup);
     ProvideJournalled(setup);
     ProvideStandIns(setup);
