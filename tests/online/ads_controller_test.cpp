@@ -134,6 +134,12 @@ TEST_F(AdsPacing, SoundComesBackHoweverTheVideoEnds) {
     audio.SetSFX(false);
     const auto switches = [&] { return std::pair{audio.SFX(), audio.Music()}; };
 
+    // Only the test advert may show.
+    Destroy(ads().object().Need("CrossPromotion"));
+    ads().adInhouseController = {};
+    driver.Step();
+    ads().StartUp();
+
     // The test advert is skipped: no reward, and the switches are as they were.
     bool earned = false;
     ads().ShowVideoReward([&] { earned = true; });
@@ -145,7 +151,7 @@ TEST_F(AdsPacing, SoundComesBackHoweverTheVideoEnds) {
     EXPECT_EQ(switches(), std::pair(false, true));
 
     // No source at all can show one.
-    for (const char* source : {"CrossPromotion", "Mediation"}) Destroy(ads().object().Need(source));
+    Destroy(ads().object().Need("Mediation"));
     driver.Step();
     ads().StartUp();
     ads().ShowVideoReward([&] { earned = true; });
@@ -169,6 +175,7 @@ TEST_F(AdsPacing, SoundComesBackHoweverTheVideoEnds) {
 TEST_F(AdsPacing, AWatchedVideoIsCountedAndGivesTheSoundBack) {
     ASSERT_TRUE(driver.RunUntil([] { return NuvexCore::Instance()->IsLoggedIn(); }, 5));
     BuildWhole([] { ads().object().AddChild("Ready").Add<ReadySource>().object().SetSiblingIndex(0); });
+    ads().adInhouseController = {};
     ads().StartUp();
     AudioController& audio = *AudioController::Instance();
     audio.SetMusic(true);

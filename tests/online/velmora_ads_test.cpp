@@ -3,6 +3,7 @@
 #include "backend/embedded_http_client.h"
 #include "core/small_game_test.h"
 #include "engine/services/download.h"
+#include "engine/storage/assets.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/nrbf.h"
 #include "engine/ui/video_player.h"
@@ -483,7 +484,8 @@ protected:
     void SetUp() override {
         Velmora::SetUp();
         ReplaceFile(DataFile("tide_full_landscape.jpg"), TestData("red.jpg"));
-        ReplaceFile(DataFile("tide_video_landscape.mp4"), "a video");
+        ReplaceFile(DataFile("tide_video_landscape.mp4"),
+                    ReadRequiredFile(Assets::DefaultFolder() / "creatives/tide_video_landscape.mp4"));
         Time::SetScale(0);
         InstantiateUnder(scene(), [](Object& parent) -> Object& {
             Object& screen = kit::Screen(parent, "Lobby", theme::SCREEN);

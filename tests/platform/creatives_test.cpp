@@ -29,7 +29,7 @@ std::vector<Named> NamedCreatives(const json& campaigns) {
     return named;
 }
 
-TEST(Creatives, EachThatTheCampaignsNameIsBakedAtTheSizeOfItsKindAndNoneElse) {
+TEST(BakedCreatives, EachThatTheCampaignsNameIsBakedAtTheSizeOfItsKindAndNoneElse) {
     const Path folder = Assets::DefaultFolder() / "creatives";
     const std::vector<Named> named = NamedCreatives(json::parse(ReadFile(folder / "campaigns.json").value()));
     ASSERT_EQ(named.size(), 7u + 6 + 3);
