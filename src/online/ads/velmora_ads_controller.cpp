@@ -126,8 +126,12 @@ Routine VelmoraAdsController::CacheElement(AdsElement element) {
         Log::Warning("Skipped a creative whose name gives no file of its own: {:?}", element.name);
         co_return;
     }
-    const std::string failure = co_await DownloadFile(element.url, path);
-    if (!failure.empty()) Log::Info("{}", failure);
+    const Downloaded done = co_await DownloadFile(element.url, path);
+    if (!done.fetched) {
+        Log::Info("{}", done.error);
+    } else if (!done.error.empty()) {
+        Log::Info("Fail to cache ads{}", done.error);
+    }
 }
 
 void VelmoraAdsController::SaveData() const {
