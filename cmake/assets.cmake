@@ -71,6 +71,35 @@ function(corvessa_copy_documents)
   return(PROPAGATE baked)
 endfunction()
 
+# A folder of creatives/ is a campaign: <name>.<png|jpg>.svg becomes the picture and <name>.mp4.json the video
+# creatives/<folder>_<name>.<ending>, drawn with creatives/common.svg and the folder's other sheets.
+function(corvessa_bake_creatives)
+  set(common creatives/common.svg)
+  corvessa_find_assets(sources creatives/*/*)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "^creatives/([^/]+)/([^/.]+)\\.(png|jpg|mp4)\\.(svg|json)$")
+      continue()
+    endif()
+    set(campaign ${CMAKE_MATCH_1})
+    set(creative ${CMAKE_MATCH_1}_${CMAKE_MATCH_2}.${CMAKE_MATCH_3})
+    corvessa_find_assets(shared creatives/${campaign}/*.svg)
+    list(FILTER shared EXCLUDE REGEX "\\.[^/]+\\.svg$")
+    corvessa_bake(creative_${creative}
+      SOURCES ${source} ${shared} ${common}
+      OUTPUTS creatives/${creative}
+      ARGUMENTS creative ${CORVESSA_ASSETS_DIR}/${source} --common ${CORVESSA_ASSETS_DIR}/${common}
+                --out ${CORVESSA_SHARE_DIR}/creatives)
+  endforeach()
+  corvessa_find_assets(index creatives/campaigns.json)
+  if(index)
+    corvessa_bake(campaigns
+      SOURCES ${index}
+      OUTPUTS ${index}
+      ARGUMENTS copy ${CORVESSA_ASSETS_DIR}/${index} --out ${CORVESSA_SHARE_DIR}/creatives)
+  endif()
+  return(PROPAGATE baked)
+endfunction()
+
 function(corvessa_copy_font_file name system_path)
   find_file(source ${system_path} PATH_SUFFIXES share NO_CACHE)
   if(NOT source)
@@ -101,6 +130,7 @@ block()
   corvessa_bake_atlases()
   corvessa_bake_sounds()
   corvessa_copy_documents()
+  corvessa_bake_creatives()
   corvessa_copy_font_file(Dosis-Bold.otf fonts/opentype/dosis/Dosis-Bold.otf)
   corvessa_copy_font_file(Dosis-ExtraBold.otf fonts/opentype/dosis/Dosis-ExtraBold.otf)
   corvessa_copy_font_file(Dosis-LICENSE.txt doc/fonts-dosis/copyright)

@@ -10,7 +10,7 @@ namespace corvessa {
 /// Hands each request straight to a local backend of its own, at the next `Poll`. No socket is involved.
 class EmbeddedHttpClient final : public HttpClient {
 public:
-    explicit EmbeddedHttpClient(const Path& folder) : backend(folder) {}
+    EmbeddedHttpClient(const Path& folder, const Path& creatives) : backend(folder, creatives) {}
 
     Future<HttpResponse> Send(HttpRequest request) override;
     bool IsWaitingOnNetwork() const override { return false; }

@@ -1,13 +1,20 @@
 #include "backend/local_backend.h"
 
+#include <memory>
+
+#include "backend/ad_routes.h"
+#include "backend/creatives.h"
 #include "backend/remote_config_routes.h"
 #include "backend/sdk_routes.h"
 
 namespace corvessa {
 
-LocalBackend::LocalBackend(const Path& folder, BackendClock clock) {
+LocalBackend::LocalBackend(const Path& folder, const Path& creatives, BackendClock clock) {
     AddRemoteConfigRoutes(router, folder);
-    AddSdkRoutes(router, folder, std::move(clock));
+    AddCreativeRoutes(router, creatives);
+    const auto tokens = std::make_shared<SdkTokens>(folder, clock);
+    AddSdkRoutes(router, tokens);
+    AddAdRoutes(router, folder, creatives, tokens, std::move(clock));
 }
 
 HttpResponse LocalBackend::Handle(const HttpRequest& request) {

@@ -57,6 +57,22 @@ std::optional<NameMap<std::string>> Match(std::string_view pattern, std::string_
 
 }  // namespace
 
+bool IsPlainHost(std::string_view host) {
+    const auto plain = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+               c == ':';
+    };
+    return !host.empty() && std::ranges::all_of(host, plain);
+}
+
+std::string LinkOrigin(std::string_view origin) {
+    std::string lower = ToLowerAscii(origin);
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (lower.starts_with(scheme) && IsPlainHost(std::string_view(lower).substr(scheme.size()))) return lower;
+    }
+    return std::string(LOCAL_BACKEND_URL);
+}
+
 HttpResponse JsonResponse(std::string json, int status) {
     return {.status = status, .headers = {{"Content-Type", "application/json"}}, .body = std::move(json)};
 }

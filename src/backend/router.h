@@ -20,6 +20,14 @@ struct RoutedRequest {
     NameMap<std::string> query;
 };
 
+/// Whether `host` is a host name or address with an optional port, such as "127.0.0.1:8080", made of letters, digits,
+/// '.', '-' and ':' alone: safe to put into a link.
+bool IsPlainHost(std::string_view host);
+
+/// `origin` in lower case when it is http or https on a plain host, and otherwise `LOCAL_BACKEND_URL`: the scheme and
+/// host for links that an answer hands out, which must never carry what a client made up.
+std::string LinkOrigin(std::string_view origin);
+
 HttpResponse JsonResponse(std::string json, int status = 200);
 /// With the body {"Message": message}.
 HttpResponse ErrorResponse(int status, std::string_view message);

@@ -6,12 +6,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/crypto.h"
+#include "engine/base/date_time.h"
 #include "engine/storage/json.h"
 
 namespace corvessa {
 namespace {
 
 constexpr std::size_t SHA256_BLOCK = 64;
+/// 1970-01-01 in the calendar's count.
+constexpr double UNIX_EPOCH_SINCE_2000 = -946684800;
 
 std::string HexToBytes(std::string_view hex) {
     std::string bytes;
@@ -75,6 +78,29 @@ void ReplaceBackendFile(const Path& file, std::string_view bytes) {
     std::filesystem::create_directories(file.parent_path(), error);
     if (error) throw FileError("make the folder of", file, error.message());
     ReplaceFile(file, bytes);
+}
+
+void AppendBackendLines(const Path& file, std::string_view lines, std::size_t largestBytes) {
+    std::string text = ReadFile(file).value_or("");
+    if (!text.empty() && !text.ends_with('\n')) text += '\n';
+    if (text.size() + lines.size() > largestBytes) {
+        const std::size_t cut = text.find('\n', text.size() / 2);
+        text.erase(0, cut == std::string::npos ? text.size() : cut + 1);
+    }
+    ReplaceBackendFile(file, text.append(lines));
+}
+
+std::string BackendTimeText(double unixSeconds) {
+    return DateTime::FromSecondsSince2000(unixSeconds + UNIX_EPOCH_SINCE_2000).ToString() + "Z";
+}
+
+HttpResponse AnswerWithToken(const HttpRequest& request, SdkTokens& tokens,
+                             const std::function<HttpResponse(const std::string& userId)>& handle) {
+    const SdkSettings settings = SdkSettings::Read(tokens.folder());
+    if (settings.maintenance) return ErrorResponse(MAINTENANCE_STATUS, settings.maintenanceMessage);
+    const std::optional<std::string> userId = tokens.UserOf(request, settings);
+    if (!userId) return ErrorResponse(401, "The token is missing, wrong or expired; log in again");
+    return handle(*userId);
 }
 
 std::string HmacSha256Hex(std::string_view key, std::string_view message) {

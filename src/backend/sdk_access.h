@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -37,6 +38,13 @@ struct SdkSettings {
 /// Writes a file of the backend's folder in one piece, making the folder when it is not there yet.
 void ReplaceBackendFile(const Path& file, std::string_view bytes);
 
+/// Adds lines to a journal of the backend's folder, dropping its older half first when they would make it longer than
+/// `largestBytes`. The lines should take half of that at most.
+void AppendBackendLines(const Path& file, std::string_view lines, std::size_t largestBytes);
+
+/// A moment of the backend's clock as its files write it: "2027-01-15T08:00:00Z".
+std::string BackendTimeText(double unixSeconds);
+
 /// Issues the SDK's access tokens and checks them. A token names its user and the moment it runs out, signed with a
 /// secret that never leaves the backend's folder. It holds no space, which the client would strip.
 class SdkTokens {
@@ -48,6 +56,7 @@ public:
     std::optional<std::string> UserOf(const HttpRequest& request, const SdkSettings& settings);
 
     double Now() const { return clock_(); }
+    const Path& folder() const { return folder_; }
 
 private:
     const std::string& Secret(const SdkSettings& settings);
@@ -57,6 +66,14 @@ private:
     BackendClock clock_;
     std::string generatedSecret_;
 };
+
+/// The status of every SDK endpoint but the configuration while "sdk.json" says "maintenance".
+inline constexpr int MAINTENANCE_STATUS = 600;
+
+/// What an SDK endpoint that takes a token answers: 600 with the message during maintenance, then 401 when the token is
+/// missing, wrong or expired, and otherwise what `handle` makes of the token's user.
+HttpResponse AnswerWithToken(const HttpRequest& request, SdkTokens& tokens,
+                             const std::function<HttpResponse(const std::string& userId)>& handle);
 
 /// The same user for the same app and device, at every login: 24 hexadecimal digits.
 std::string SdkUserId(std::string_view appId, std::string_view deviceId);

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/gift_codes.h"
-#include "engine/base/date_time.h"
 #include "engine/storage/json.h"
 
 namespace corvessa {
@@ -15,18 +14,11 @@ namespace {
 /// Past this size the older half of the stored events goes.
 constexpr std::size_t EVENT_FILE_BYTES = std::size_t{1} << 20;
 constexpr std::size_t LARGEST_BATCH = 1000;
-constexpr int MAINTENANCE = 600;
-/// 1970-01-01 in the calendar's count.
-constexpr double UNIX_EPOCH_SINCE_2000 = -946684800;
 
 /// The server's time as the login answers it: ticks of 100 ns since 1970-01-01 00:00:00 UTC.
 std::int64_t Ticks(double unixSeconds) {
     const double whole = std::floor(unixSeconds);
     return std::int64_t(whole) * 10'000'000 + std::int64_t((unixSeconds - whole) * 1e7);
-}
-
-std::string UtcText(double unixSeconds) {
-    return DateTime::FromSecondsSince2000(unixSeconds + UNIX_EPOCH_SINCE_2000).ToString() + "Z";
 }
 
 /// The body as JSON, or nothing when it is not.
@@ -56,22 +48,10 @@ std::optional<std::string> EventFault(const Json& event) {
     return std::nullopt;
 }
 
-/// Adds the lines to the file, dropping its older half first when they would make it too long. The lines take half
-/// the file at most.
-void AppendLines(const Path& file, const std::string& lines) {
-    std::string text = ReadFile(file).value_or("");
-    if (!text.empty() && !text.ends_with('\n')) text += '\n';
-    if (text.size() + lines.size() > EVENT_FILE_BYTES) {
-        const std::size_t cut = text.find('\n', text.size() / 2);
-        text.erase(0, cut == std::string::npos ? text.size() : cut + 1);
-    }
-    ReplaceBackendFile(file, text + lines);
-}
-
 class SdkRoutes {
 public:
-    SdkRoutes(const Path& folder, BackendClock clock)
-        : folder_(folder), tokens_(folder, std::move(clock)), gifts_(folder) {}
+    explicit SdkRoutes(std::shared_ptr<SdkTokens> tokens)
+        : folder_(tokens->folder()), tokens_(std::move(tokens)), gifts_(folder_) {}
 
     HttpResponse Config(const RoutedRequest& /*request*/) const {
         const SdkSettings settings = SdkSettings::Read(folder_);
@@ -86,8 +66,8 @@ public:
             return ErrorResponse(400, "The login needs \"appId\", \"deviceId\" and \"version\"");
         }
         const std::string userId = SdkUserId(appId, deviceId);
-        return JsonResponse(PrintJson(Json{{"accessToken", tokens_.Issue(userId, settings)},
-                                           {"utcTime", Ticks(tokens_.Now())},
+        return JsonResponse(PrintJson(Json{{"accessToken", tokens_->Issue(userId, settings)},
+                                           {"utcTime", Ticks(tokens_->Now())},
                                            {"userId", userId},
                                            {"logBatchSize", settings.logBatchSize},
                                            {"delayTimeSendScore", settings.delayTimeSendScore}}));
@@ -99,7 +79,7 @@ public:
         if (body->size() > LARGEST_BATCH) return ErrorResponse(413, "An event batch holds 1000 events at most");
 
         std::string lines;
-        const std::string time = UtcText(tokens_.Now());
+        const std::string time = BackendTimeText(tokens_->Now());
         for (const Json& event : *body) {
             if (const auto fault = EventFault(event)) return ErrorResponse(400, *fault);
             lines += PrintJson(Json{{"time", time},
@@ -109,7 +89,7 @@ public:
             lines += '\n';
         }
         if (lines.size() > EVENT_FILE_BYTES / 2) return ErrorResponse(413, "An event batch holds 512 KiB at most");
-        AppendLines(folder_ / "sdk_events.jsonl", lines);
+        AppendBackendLines(folder_ / "sdk_events.jsonl", lines, EVENT_FILE_BYTES);
         return JsonResponse(PrintJson(Json{{"stored", body->size()}}));
     }
 
@@ -147,35 +127,26 @@ public:
                            {"result", {{"gift", outcome.gift}, {"giftType", 1}, {"message", outcome.message}}}}));
     }
 
-    /// Answers maintenance first, then a missing or bad token, and hands the rest to `handle`.
-    template <class Handle>
-    HttpResponse Authorised(const RoutedRequest& request, Handle handle) {
-        const SdkSettings settings = SdkSettings::Read(folder_);
-        if (settings.maintenance) return ErrorResponse(MAINTENANCE, settings.maintenanceMessage);
-        const std::optional<std::string> userId = tokens_.UserOf(request.http, settings);
-        if (!userId) return ErrorResponse(401, "The token is missing, wrong or expired; log in again");
-        return handle(*userId);
-    }
-
     HttpResponse Open(const RoutedRequest& request) {
         const SdkSettings settings = SdkSettings::Read(folder_);
-        if (settings.maintenance) return ErrorResponse(MAINTENANCE, settings.maintenanceMessage);
+        if (settings.maintenance) return ErrorResponse(MAINTENANCE_STATUS, settings.maintenanceMessage);
         return Login(request, settings);
     }
 
 private:
     Path folder_;
-    SdkTokens tokens_;
+    std::shared_ptr<SdkTokens> tokens_;
     GiftCodes gifts_;
 };
 
 }  // namespace
 
-void AddSdkRoutes(Router& router, const Path& folder, BackendClock clock) {
-    const auto sdk = std::make_shared<SdkRoutes>(folder, std::move(clock));
-    const auto authorised = [sdk](auto member) {
-        return [sdk, member](const RoutedRequest& request) {
-            return sdk->Authorised(request, [&](const std::string& userId) { return (*sdk.*member)(request, userId); });
+void AddSdkRoutes(Router& router, const std::shared_ptr<SdkTokens>& tokens) {
+    const auto sdk = std::make_shared<SdkRoutes>(tokens);
+    const auto authorised = [sdk, tokens](auto member) {
+        return [sdk, tokens, member](const RoutedRequest& request) {
+            return AnswerWithToken(request.http, *tokens,
+                                   [&](const std::string& userId) { return (*sdk.*member)(request, userId); });
         };
     };
     router.Add("GET", "/api/config", [sdk](const RoutedRequest& request) { return sdk->Config(request); });

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "backend/router.h"
 #include "backend/sdk_access.h"
 
 namespace corvessa {
 
-/// The endpoints of the game's backend SDK, over the files of `folder`:
+/// The endpoints of the game's backend SDK, over the files of the tokens' folder:
 ///
 /// - GET /api/config?appId=&deviceId=&platform=: {"environment": 0 or 1, "data": ""}; 1 when "sdk.json" says
 ///   "development".
@@ -16,6 +18,6 @@ namespace corvessa {
 ///
 /// All but the configuration answer 600 while "sdk.json" says "maintenance", and all but the configuration and the
 /// login answer 401 without a valid token. A token reaches its own user's data alone.
-void AddSdkRoutes(Router& router, const Path& folder, BackendClock clock);
+void AddSdkRoutes(Router& router, const std::shared_ptr<SdkTokens>& tokens);
 
 }  // namespace corvessa

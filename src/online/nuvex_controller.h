@@ -5,6 +5,7 @@
 
 #include "core/config/pack.h"
 #include "engine/runtime/singleton.h"
+#include "engine/services/ad_mediation.h"
 #include "sdk/nuvex_analytics.h"
 #include "sdk/nuvex_user.h"
 
@@ -21,11 +22,8 @@ public:
     /// The player class as decimal text; empty when there is none.
     static std::string GetUserType();
     static void TrackLevel(LevelTrackingStatus status);
-    /// What the mediation says of one impression.
-    struct ImpressionData {
-        std::string adNetwork, adUnit;
-        std::optional<double> revenue;
-    };
+    using ImpressionData = AdImpressionData;
+    /// Nothing without data.
     static void LogAdImpression(const ImpressionData* impressionData);
     /// A rewarded video watched to the end, at that placement.
     static void LogAdViewed(const std::string& source);

@@ -22,6 +22,7 @@ public:
     std::string Language() const override;
     /// A desktop cannot tell beforehand, and the local backend needs no network: each request finds out for itself.
     bool IsNetworkReachable() const override { return true; }
+    bool IsAndroid() const override { return false; }
     void VibrateWarning() override;
     void KeepScreenAwake(bool awake) override;
     void Poll() override;

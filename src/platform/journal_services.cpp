@@ -28,4 +28,15 @@ void JournalAttribution::TrackEvent(const AttributionEvent& event) {
                    {{"token", event.token}, {"parameters", members}, {"app", app_}, {"environment", environment_}});
 }
 
+void JournalAttribution::TrackAdRevenue(const AttributionAdRevenue& adRevenue) {
+    journal_.Write("ad_revenue", {{"source", adRevenue.source},
+                                  {"revenue", adRevenue.revenue},
+                                  {"currency", adRevenue.currency},
+                                  {"network", adRevenue.network},
+                                  {"unit", adRevenue.unit},
+                                  {"placement", adRevenue.placement},
+                                  {"app", app_},
+                                  {"environment", environment_}});
+}
+
 }  // namespace corvessa

@@ -25,6 +25,7 @@ public:
     JournalAttribution(Journal& journal, const Settings& settings);
 
     void TrackEvent(const AttributionEvent& event) override;
+    void TrackAdRevenue(const AttributionAdRevenue& adRevenue) override;
 
 private:
     Journal& journal_;

@@ -6,12 +6,18 @@
 #include "engine/runtime/runtime.h"
 #include "engine/services/http.h"
 #include "online/adjust_controller.h"
+#include "online/ads/ad_view_templates.h"
 #include "online/ads/ads_controller.h"
+#include "online/ads/iron_source_ads_controller.h"
+#include "online/ads/velmora_ad_views.h"
+#include "online/ads/velmora_ads_controller.h"
+#include "online/ads/workaround_ad_ios.h"
 #include "online/hosted/firebase_service_controller.h"
 #include "online/nuvex_controller.h"
 #include "online/push_notification_controller.h"
 #include "scenes/controllers.h"
 #include "sdk/ad_inhouse_controller.h"
+#include "sdk/nuvex_ad_views.h"
 #include "sdk/nuvex_core.h"
 #include "widgets/kit.h"
 
@@ -41,11 +47,34 @@ void BuildNuvex(Object& scene) {
     AddLasting<NuvexController>(scene);
 }
 
-/// The one ad manager, which lasts for the run, with its sources below it.
+/// A view template from a function that builds the view and returns its component.
+template <auto build>
+Template ViewOf() {
+    return [](Object& parent) -> Object& { return build(parent).object(); };
+}
+
+/// The one ad manager, which lasts for the run, with its sources below it. The outside sources are asked in the
+/// order of the children: the maker's own cross-promotion first.
 void BuildAds(Object& scene) {
     Object& ads = scene.AddChild("Ads");
     auto& manager = ads.Add<AdsController>();
-    manager.adInhouseController = ads.AddChild("AdInhouse").Add<AdInhouseController>();
+    manager.adsSettings = {AdsSetting{}};
+
+    auto& promotion = ads.AddChild("CrossPromotion").Add<VelmoraAdsController>();
+    promotion.landscapeVideoAdsTemplate = ViewOf<BuildVelmoraVideoLandscape>();
+    promotion.verticalVideoAdsTemplate = ViewOf<BuildVelmoraVideoPortrait>();
+    promotion.landscapeInterstitialAdsTemplate = ViewOf<BuildVelmoraInterstitialLandscape>();
+    promotion.verticalInterstitialAdsTemplate = ViewOf<BuildVelmoraInterstitialPortrait>();
+
+    ads.AddChild("Mediation").Add<IronSourceAdsController>();
+
+    auto& inHouse = ads.AddChild("AdInhouse").Add<AdInhouseController>();
+    inHouse.landscapeVideoAdsTemplate = ViewOf<BuildNuvexVideoLandscape>();
+    inHouse.verticalVideoAdsTemplate = ViewOf<BuildNuvexVideoPortrait>();
+    inHouse.landscapeInterstitialAdsTemplate = ViewOf<BuildNuvexInterstitialLandscape>();
+    inHouse.verticalInterstitialAdsTemplate = ViewOf<BuildNuvexInterstitialPortrait>();
+    manager.adInhouseController = inHouse;
+    scene.AddChild("WorkaroundAdIOS").Add<WorkaroundAdIOS>();
 }
 
 }  // namespace

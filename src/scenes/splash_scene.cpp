@@ -9,6 +9,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/services/analytics.h"
 #include "flow/tutorial/tutorial_triggers.h"
+#include "online/ads/ump_manager.h"
 #include "scenes/controllers.h"
 #include "widgets/effects/cover_screen.h"
 #include "widgets/kit.h"
@@ -53,6 +54,8 @@ void BuildPlayButton(Object& screen) {
 void BuildSplashScene(Object& scene) {
     BuildDataControllers(scene);
     AddTutorialTriggers(*scene.GetInChildren<EventManager>());
+    // The title screen is where a new player is first asked for consent.
+    scene.AddChild("UmpManager").Add<UmpManager>();
     scene.Add<SceneMusic>(FindSound("music/lobby"));
 
     Object& screen = kit::Screen(scene, "Title", theme::SCREEN);

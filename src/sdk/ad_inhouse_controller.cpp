@@ -100,12 +100,10 @@ Async AdInhouseController::DownloadFile(AdsItem ads, std::string folderPath,
         Log::Error("Skipped a creative whose name gives no file name: \"{}\"", ads.name);
         co_return;
     }
-    const std::string failure = co_await corvessa::DownloadFile(ads.url, std::filesystem::path(folderPath) / file);
-    if (!failure.empty()) {
-        Log::Error("{}", failure);
-        co_return;
-    }
-    onComplete(ads);
+    const Downloaded done = co_await corvessa::DownloadFile(ads.url, std::filesystem::path(folderPath) / file);
+    // A file that cannot be written is passed over in silence, as the store then keeps what it had.
+    if (!done.fetched) Log::Error("{}", done.error);
+    if (done.Succeeded()) onComplete(ads);
 }
 
 void AdInhouseController::ShowAd(NuvexAdsType type, const OpenAction& onOpenAd) {

@@ -37,6 +37,8 @@ enum Layer {
     /// Coins and gems in flight.
     FLIGHTS = 600,
     TUTORIAL = 700,
+    /// Full-screen adverts, over everything that the game shows but its notices.
+    ADVERT = 750,
     TOAST = 800,
     LOADING = 1000,
 };

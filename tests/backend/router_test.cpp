@@ -50,5 +50,23 @@ TEST_F(Routing, AnExceptionGives500AndItsReasonGoesOnlyToTheLog) {
     EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("GET /broken: no disk"), Not(HasSubstr("secret")))));
 }
 
+TEST_F(Routing, LinksLeadOnlyToPlainHosts) {
+    const std::pair<const char*, std::string_view> cases[] = {
+        {"http://127.0.0.1:8080", "http://127.0.0.1:8080"},
+        {"HTTPS://Ads.Example-1.com", "https://ads.example-1.com"},
+        {"http://local-backend.invalid", LOCAL_BACKEND_URL},
+        {"", LOCAL_BACKEND_URL},
+        {"http://", LOCAL_BACKEND_URL},
+        {"ftp://example.com", LOCAL_BACKEND_URL},
+        {"http://user@example.com", LOCAL_BACKEND_URL},
+        {"http://example.com/evil", LOCAL_BACKEND_URL},
+        {"http://example.com%2fevil", LOCAL_BACKEND_URL},
+        {"http://[::1]:8080", LOCAL_BACKEND_URL},
+        {"http://a b", LOCAL_BACKEND_URL},
+        {"javascript:alert(1)//", LOCAL_BACKEND_URL},
+    };
+    for (const auto& [origin, link] : cases) EXPECT_EQ(LinkOrigin(origin), link) << origin;
+}
+
 }  // namespace
 }  // namespace corvessa

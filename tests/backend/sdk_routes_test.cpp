@@ -53,7 +53,7 @@ protected:
 
     Path dir = folder.path() / "local-backend";
     double now = START;
-    LocalBackend backend{dir, [this] { return now; }};
+    LocalBackend backend{dir, folder.path() / "creatives", [this] { return now; }};
 };
 
 TEST_F(SdkBackend, ALoginGivesTheSameUserATokenThatOpensItsEndpoints) {
@@ -70,7 +70,7 @@ TEST_F(SdkBackend, ALoginGivesTheSameUserATokenThatOpensItsEndpoints) {
     const std::string secret = ReadStored("sdk_secret.json")["secret"];
     EXPECT_EQ(secret.size(), 64);
     EXPECT_THAT(token, Not(HasSubstr(secret)));
-    const LocalBackend restarted(dir, [this] { return now; });
+    const LocalBackend restarted(dir, folder.path() / "creatives", [this] { return now; });
     EXPECT_EQ(Send("POST", "/api/user/set", R"({"lang": "en"})", "Bearer " + token).status, 200);
 
     WriteSettings(R"({"logBatchSize": 3, "delayTimeSendScore": 0, "tokenSeconds": 60})");

@@ -1,4 +1,5 @@
 #include "bake/bake_error.h"
+#include "bake/creative.h"
 #include "bake/documents.h"
 #include "bake/sound.h"
 #include "bake_test.h"
@@ -92,6 +93,39 @@ TEST_F(BakeBrokenSources, Recipes) {
         {"level 20\nsynth 0 0 0.2 sine 440", "too high"},
     };
     ExpectRefused("tap.sfx", cases, [this](auto& file) { BakeSound(file, out); });
+}
+
+TEST_F(BakeBrokenSources, Adverts) {
+    const std::filesystem::path common =
+        Write("creatives/common.svg", Svg("<rect id='paper' width='64' height='36'/>"));
+    Write("creatives/c/parts.svg", Svg("<defs><circle id='dot' r='2'/></defs>"));
+    const auto bake = [&](auto& file) { BakeCreative(file, common, out, {}); };
+    const auto board = [](const std::string& layers, const std::string& size = "[64, 36]", double seconds = 0.5) {
+        return fmt::format(R"({{"size": {}, "seconds": {}, "layers": [{}]}})", size, seconds, layers);
+    };
+    ExpectRefused("creatives/c/film.mp4.json",
+                  {
+                      {board(R"({"drawing": "gone"})"), "no sheet defines the drawing 'gone'"},
+                      {board(R"({"drawing": "paper"})", "[64]"), "'size' is not"},
+                      {board(R"({"drawing": "paper"})", "[64, 36]", 0), "'seconds' is not above 0"},
+                      {board(R"({"name": "a", "parent": "b"}, {"name": "b"})"), "layer 'a': its parent"},
+                      {board(R"({"drawing": "paper", "colour": 1})"), "'colour' is not a member"},
+                      {board(R"({"drawing": "paper", "x": [[1, 0], [0, 4]]})"), "go back in time"},
+                      {board(R"({"drawing": "paper", "x": [[0, 0], [1, 4, "wobble"]]})"), "not an ease"},
+                      {board(R"({"drawing": "paper", "x": [[0, 0], [0.5, 8]]})"), "is not opaque"},
+                  },
+                  bake);
+    const auto picture = [](const std::string& size, const std::string& body) {
+        return "<svg xmlns='http://www.w3.org/2000/svg' " + size + ">" + body + "</svg>";
+    };
+    ExpectRefused("creatives/c/still.jpg.svg",
+                  {
+                      {picture("width='64' height='36'", "<use href='#dot'/>"), "is not opaque"},
+                      {picture("width='64.5' height='36'", "<use href='#paper'/>"), "whole number"},
+                      {picture("width='64' height='36'", "<use href='#gone'/>"), "'#gone'"},
+                  },
+                  bake);
+    ExpectRefused("creatives/c/still.png.svg", {{picture("width='64' height='36'", ""), "draws nothing"}}, bake);
 }
 
 TEST_F(BakeBrokenSources, Documents) {

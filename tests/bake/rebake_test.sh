@@ -51,3 +51,17 @@ bakes "art/a"
 rm -r assets/art/b assets/audio assets/data/y.json
 bakes "data"
 holds "art/a-0.png art/a.json data/deep/x.json"
+
+# An advert is baked again when its source, its campaign's sheets or the common sheet change.
+mkdir -p assets/creatives/{c,d}
+echo '<svg><rect id="paper" width="8" height="8" fill="#fff"/></svg>' > assets/creatives/common.svg
+echo '<svg><defs><circle id="dot" r="2"/></defs></svg>' > assets/creatives/c/parts.svg
+advert() { echo "<svg width='8' height='8'><use href='#$1'/></svg>"; }
+advert dot > assets/creatives/c/a.png.svg
+advert paper > assets/creatives/d/b.png.svg
+bakes "creative_c_a.png creative_d_b.png"
+touch assets/creatives/c/parts.svg
+bakes "creative_c_a.png"
+touch assets/creatives/common.svg
+bakes "creative_c_a.png creative_d_b.png"
+holds "art/a-0.png art/a.json creatives/c_a.png creatives/d_b.png data/deep/x.json"

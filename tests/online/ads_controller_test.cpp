@@ -127,15 +127,35 @@ TEST_F(AdsPacing, TheFileKeepsItsFormAndAnUnreadableOneStartsAfresh) {
 }
 
 TEST_F(AdsPacing, SoundComesBackHoweverTheVideoEnds) {
+    ASSERT_TRUE(driver.RunUntil([] { return NuvexCore::Instance()->IsLoggedIn(); }, 5));
+    driver.Wait(1);
     AudioController& audio = *AudioController::Instance();
     audio.SetMusic(true);
     audio.SetSFX(false);
     const auto switches = [&] { return std::pair{audio.SFX(), audio.Music()}; };
 
-    // No source is ready.
+    // Only the test advert may show.
+    Destroy(ads().object().Need("CrossPromotion"));
+    ads().adInhouseController = {};
+    driver.Step();
+    ads().StartUp();
+
+    // The test advert is skipped: no reward, and the switches are as they were.
     bool earned = false;
     ads().ShowVideoReward([&] { earned = true; });
-    driver.Step(3);
+    ASSERT_TRUE(driver.RunUntil([&] { return driver.IsShown("Skip"); }, 5));
+    EXPECT_EQ(switches(), std::pair(false, false));
+    driver.Tap("Skip");
+    driver.Wait(0.5);
+    EXPECT_FALSE(earned);
+    EXPECT_EQ(switches(), std::pair(false, true));
+
+    // No source at all can show one.
+    Destroy(ads().object().Need("Mediation"));
+    driver.Step();
+    ads().StartUp();
+    ads().ShowVideoReward([&] { earned = true; });
+    driver.Wait(0.5);
     EXPECT_FALSE(earned);
     EXPECT_EQ(switches(), std::pair(false, true));
     EXPECT_FALSE(ads().IsHoldingSound());
@@ -154,7 +174,8 @@ TEST_F(AdsPacing, SoundComesBackHoweverTheVideoEnds) {
 
 TEST_F(AdsPacing, AWatchedVideoIsCountedAndGivesTheSoundBack) {
     ASSERT_TRUE(driver.RunUntil([] { return NuvexCore::Instance()->IsLoggedIn(); }, 5));
-    BuildWhole([] { ads().object().AddChild("Ready").Add<ReadySource>(); });
+    BuildWhole([] { ads().object().AddChild("Ready").Add<ReadySource>().object().SetSiblingIndex(0); });
+    ads().adInhouseController = {};
     ads().StartUp();
     AudioController& audio = *AudioController::Instance();
     audio.SetMusic(true);
@@ -175,7 +196,7 @@ TEST_F(AdsPacing, AWatchedVideoIsCountedAndGivesTheSoundBack) {
 
 TEST_F(AdsPacing, InterstitialsWaitForTheirMomentAndTheirPlayers) {
     ASSERT_TRUE(driver.RunUntil([] { return NuvexCore::Instance()->IsLoggedIn(); }, 5));
-    BuildWhole([&] { ads().object().AddChild("Ready").Add<ReadySource>(); });
+    BuildWhole([&] { ads().object().AddChild("Ready").Add<ReadySource>().object().SetSiblingIndex(0); });
     ads().StartUp();
     ads().adsFullCondition = AdsFullCondition{};
     // Each interstitial that passes the gate is counted at once; the show itself follows the backend's answer.

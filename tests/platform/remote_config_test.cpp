@@ -74,7 +74,7 @@ TEST_F(RemoteConfigs, DamageToTheKeptValuesOrAFullDiskStopsNothing) {
 TEST_F(RemoteConfigs, AHostInTheSettingsIsAskedOverARealSocket) {
     const TemporaryFolder served;
     ReplaceFile(served.path() / "remote_config.json", R"({"from": "the sérver"})");
-    auto server = std::make_unique<BackendServer>(served.path());
+    auto server = std::make_unique<BackendServer>(served.path(), served.path() / "creatives");
     driver.options().adjustSetup = [host = server->Url() + "/"](RuntimeSetup& setup) {
         setup.settings.Set("remoteConfigHost", host);
     };

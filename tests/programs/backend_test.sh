@@ -3,9 +3,9 @@ source "$(dirname "$0")/support.sh"
 backend=$bin/corvessa-backend
 data=$scratch/data
 
-# start PORT: sets $server and $port.
+# start PORT [OPTION...]: sets $server and $port.
 start() {
-  coproc SERVER { exec "$backend" --port "$1" --data-dir "$data"; }
+  coproc SERVER { exec "$backend" --port "$1" --data-dir "$data" "${@:2}"; }
   server=$SERVER_PID
   read -r -t 30 line <&"${SERVER[0]}" || fail "the server printed nothing"
   [[ $line =~ ^Listening\ on\ http://127\.0\.0\.1:([1-9][0-9]*)$ ]] || fail "the server printed: $line"
@@ -39,6 +39,15 @@ stop TERM
 
 start "$port"
 stop INT
+
+# The creatives come from a folder of their own; without campaigns.json there are none.
+mkdir "$scratch/creatives"
+printf 'picture' >"$scratch/creatives/tide_icon.png"
+start 0 --creatives "$scratch/creatives"
+answers /creatives/tide_icon.png $'HTTP/1.1 200*Content-Type: image/png*picture'
+answers /creatives/%2e%2e%2fdata%2fremote_config.json 'HTTP/1.1 404*'
+answers '/api/camp/get?appId=hotel-corvessa&os=1' 'HTTP/1.1 200*{"code":0,"result":[]}'
+stop TERM
 
 [[ $(ldd "$backend") != *SDL* ]] || fail "the server links SDL"
 [[ $(ldd "$bin/corvessa") != *httplib* ]] || fail "the game links the HTTP server"

@@ -21,6 +21,12 @@ clicked_into() {
   click "$1" "$2"
   grep -qs "$3" "$journal"
 }
+# A new player is asked for consent first.
+agreed() {
+  click 766 455
+  test -s "$scratch/data/consent.json"
+}
+eventually "the consent question is answered" agreed
 eventually "Play leads to the first level" clicked_into 640 625 tutorial_begin
 eventually "Start starts it" clicked_into 640 476 level_start
 

@@ -11,7 +11,13 @@ find_window() { window=$(xdotool search --onlyvisible --name '^Hotel Corvessa$')
 eventually "the window opens" find_window
 xdotool windowsize "$window" 800 600
 
-# At 4:3 and this size, that is where the title screen's Play button is.
+# At 4:3 and this size, that is where the consent question's Agree and the title screen's Play button are.
+agreed() {
+  xdotool mousemove --window "$window" 479 359 click 1
+  sleep 0.3
+  test -s "$scratch/hotel-corvessa/consent.json"
+}
+eventually "the consent question is answered" agreed
 play_is_reported() {
   xdotool mousemove --window "$window" 400 466 click 1
   grep -qs tutorial_begin "$scratch/hotel-corvessa/journal.jsonl"

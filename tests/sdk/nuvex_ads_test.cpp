@@ -5,6 +5,7 @@
 
 #include "engine/runtime/runtime.h"
 #include "engine/services/download.h"
+#include "engine/storage/assets.h"
 #include "engine/ui/label.h"
 #include "engine/ui/video_player.h"
 #include "sdk/ad_inhouse_controller.h"
@@ -60,7 +61,9 @@ Template ViewTemplate() {
         if constexpr (std::is_same_v<View, NuvexVideoAds>) {
             view.installBtn = &root.AddChild("Install");
             view.installBtn->SetActive(false);
-            view.videoPlayer = &root.AddChild("Video").Add<VideoPlayer>();
+            Object& video = root.AddChild("Video");
+            video.Add<Image>();
+            view.videoPlayer = &video.Add<VideoPlayer>();
         } else {
             view.adsImage = &root.AddChild("Picture").Add<Image>();
         }
@@ -73,7 +76,10 @@ protected:
     /// Serves the campaign's files from the fake backend too.
     std::string Item(int type, const std::string& name, const std::string& path = "") {
         const std::string served = path.empty() ? "/files/" + name : path;
-        backend.Put(served, {200, "bytes of " + name});
+        const bool video = name.ends_with(".mp4");
+        backend.Put(served,
+                    {200, video ? ReadRequiredFile(Assets::DefaultFolder() / "creatives/house_video_landscape.mp4")
+                                : "bytes of " + name});
         return R"({"type":)" + std::to_string(type) + R"(,"url":")" + backend.host + served + R"(","name":")" + name +
                R"(","installLink":"https://store.example.com/app"})";
     }
@@ -226,7 +232,7 @@ TEST_F(NuvexAdsTest, TheChoiceFallsBackEitherWay) {
     const std::size_t refreshes = backend.Count(CAMPAIGN);
     show("0");
     EXPECT_EQ(mediation->videos, 1);
-    EXPECT_GT(backend.Count(CAMPAIGN), refreshes) << "the in-house source refreshes";
+    EXPECT_TRUE(RealUntil([&] { return backend.Count(CAMPAIGN) > refreshes; })) << "the in-house source refreshes";
 
     mediation->videoReady = false;
     show("0");

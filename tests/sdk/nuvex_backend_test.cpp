@@ -22,7 +22,7 @@ protected:
     }
 
     TemporaryFolder served;
-    BackendServer server{served.path()};
+    BackendServer server{served.path(), served.path() / "creatives"};
 };
 
 TEST_F(NuvexWithBackend, LogsInSendsABatchAndRedeemsAGiftCodeOnce) {

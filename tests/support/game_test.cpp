@@ -29,7 +29,10 @@ void GameTest::Launch() {
 void GameTest::StartScenes() {
     Scenes& scenes = Scenes::Instance();
     scenes.Define("Test", [](Object& /*scene*/) {});
-    scenes.Define("Boot", BuildBootScene);
+    scenes.Define("Boot", [this](Object& boot) {
+        BuildBootScene(boot);
+        if (extendBoot) extendBoot(boot);
+    });
     scenes.Define("Controllers", [this](Object& controllers) {
         BuildDataControllers(controllers);
         if (extend) extend(controllers);

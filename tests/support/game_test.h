@@ -49,6 +49,8 @@ protected:
     TestDocuments remote;
     /// Adds to the scene of the data controllers, before any of its hooks run.
     std::function<void(Object& scene)> extend;
+    /// Changes the boot scene once it is built.
+    std::function<void(Object& scene)> extendBoot;
 
 private:
     void StartScenes();

@@ -5,7 +5,11 @@
 namespace corvessa {
 
 std::string TestData(std::string_view name) {
-    return ReadRequiredFile(Path(CORVESSA_TEST_DATA) / name);
+    return ReadRequiredFile(TestDataPath(name));
+}
+
+Path TestDataPath(std::string_view name) {
+    return Path(CORVESSA_TEST_DATA) / name;
 }
 
 }  // namespace corvessa

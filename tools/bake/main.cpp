@@ -5,6 +5,7 @@
 
 #include "bake/atlas.h"
 #include "bake/contact_sheet.h"
+#include "bake/creative.h"
 #include "bake/documents.h"
 #include "bake/sound.h"
 
@@ -40,12 +41,18 @@ int Run(int argc, char** argv) {
     art->add_option("--common", options.common, "The styles and paints of every sheet")->required();
     art->add_option("--preview", options.preview, "Also write a contact sheet to this PNG");
     const CLI::App* sound = AddCommand(app, options, "sound", "Bake a tune (.abc) or an effect (.sfx) into Ogg Vorbis");
-    const CLI::App* copy = AddCommand(app, options, "copy", "Copy a folder of documents, checking those in JSON");
+    const CLI::App* copy = AddCommand(app, options, "copy", "Copy a document or a folder of them, checking JSON");
+    CLI::App* creative =
+        AddCommand(app, options, "creative", "Bake an advert: a picture from SVG, a video from a storyboard");
+    creative->add_option("--common", options.common, "The styles and drawings of every advert")->required();
+    creative->add_option("--preview", options.preview,
+                         "Also write a video's frame at each whole second to this folder");
     CLI11_PARSE(app, argc, argv);
 
     if (art->parsed()) BakeArt(options);
     if (sound->parsed()) BakeSound(options.source, options.out);
     if (copy->parsed()) CopyDocuments(options.source, options.out);
+    if (creative->parsed()) BakeCreative(options.source, options.common, options.out, options.preview);
     return 0;
 }
 

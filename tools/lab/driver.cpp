@@ -12,6 +12,7 @@
 #include "engine/services/http.h"
 #include "engine/ui/label.h"
 #include "lab/screen_nodes.h"
+#include "platform/consent_stand_in.h"
 #include "platform/journal.h"
 #include "platform/window.h"
 
@@ -56,6 +57,11 @@ void Driver::Launch() {
     setup.services.Provide<AudioDevice>(audio_);
     setup.services.Find<Journal>()->onEntry = [this](const std::string& entry) { events_.Add(entry); };
     setup.seed = options_.seed + launches_++;
+    if (!options_.consentForm) {
+        const auto& asking = dynamic_cast<const ConsentStandIn&>(*setup.services.Find<ConsentService>());
+        setup.services.Provide<ConsentService>(
+            std::make_shared<ConsentStandIn>(asking.record(), ConsentStandIn::Asking::Never));
+    }
     if (options_.adjustSetup) options_.adjustSetup(setup);
     runtime_ = std::make_unique<Runtime>(std::move(setup));
     if (options_.start) options_.start();

@@ -21,6 +21,8 @@ struct DriverOptions : RunOptions {
     DateTime now{2027, 1, 4, 10};
     /// What the data folder is written with.
     FileOperations* files = &FileOperations::System();
+    /// Whether the consent stand-in asks the player, as in the game. Off, consent is not required and no form shows.
+    bool consentForm = false;
     /// Has the last word on the settings and services of each run.
     std::function<void(RuntimeSetup&)> adjustSetup;
     /// Loads the first scene of each run; `StartGame` for the game itself.

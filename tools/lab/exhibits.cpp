@@ -11,6 +11,10 @@
 #include "flow/tutorial/tutorial_target.h"
 #include "lab/bot.h"
 #include "lab/gallery.h"
+#include "online/ads/ads_controller.h"
+#include "online/ads/iron_source_ads_controller.h"
+#include "online/ads/velmora_ads_controller.h"
+#include "sdk/ad_inhouse_controller.h"
 #include "simulation/characters/assistant_character.h"
 #include "simulation/customers/customer_factory.h"
 #include "simulation/items/hotel_items.h"
@@ -224,6 +228,59 @@ void Toggles(Driver& driver) {
     driver.Wait(1);
 }
 
+/// The courtyard once every source of adverts has its creatives, shown through one source alone.
+Stage Advert(std::function<IAdsInterface*()> source, bool video, double seconds, bool load = false) {
+    return [=](Driver& driver) {
+        EnterCourtyard(driver);
+        // The mediation loads its interstitials of itself only every half minute.
+        if (load && source()) source()->LoadInterstitial();
+        const auto ready = [&] {
+            IAdsInterface* shown = source();
+            return shown && (video ? shown->IsVideoRewardAdsReady() : shown->IsInterstitialAdsReady());
+        };
+        if (!driver.RunUntil(ready, 20)) throw DriverError("the source of the advert has nothing to show");
+        if (video) {
+            source()->ShowVideoAds({}, {});
+        } else {
+            source()->ShowInterstitial();
+        }
+        driver.Wait(seconds);
+    };
+}
+
+IAdsInterface* InHouse() {
+    return AdInhouseController::Instance().get();
+}
+
+IAdsInterface* CrossPromotion() {
+    return VelmoraAdsController::Find().get();
+}
+
+IAdsInterface* Mediation() {
+    const Ref<AdsController> ads = AdsController::Instance();
+    Object* child = ads ? ads->object().Find("Mediation") : nullptr;
+    return child ? child->Get<IronSourceAdsController>() : nullptr;
+}
+
+/// The courtyard of a player who has reached the level that shows the cross-promotion's icon.
+void AdvertIcons(Driver& driver) {
+    driver.Until("Splash");
+    for (LevelState& saved : DataController::Instance()->gameData.levels) {
+        if (saved.chapterId == 1 && saved.id <= 12) saved.level = 1;
+    }
+    driver.Wait(6);
+    EnterCourtyard(driver);
+    driver.Wait(11);
+}
+
+/// A new player, asked for consent on the title screen.
+void Consent(Driver& driver) {
+    driver.options().consentForm = true;
+    driver.Restart();
+    driver.Until("Splash");
+    driver.Wait(1.5);
+}
+
 }  // namespace
 
 std::vector<Exhibit> Exhibits() {
@@ -301,6 +358,15 @@ std::vector<Exhibit> Exhibits() {
         {"tutorial-rule-serve-all", LevelTutorial(12, {120, 121})},
         {"tutorial-coffee", LevelTutorial(3)},
         {"tutorial-strawberry-cream", LevelTutorial(13, {130})},
+        {"advert-inhouse-picture", Advert(InHouse, false, 1.5)},
+        {"advert-inhouse-video", Advert(InHouse, true, 3)},
+        {"advert-inhouse-video-end", Advert(InHouse, true, 11)},
+        {"advert-promotion-picture", Advert(CrossPromotion, false, 1.5)},
+        {"advert-promotion-video", Advert(CrossPromotion, true, 3)},
+        {"advert-test-picture", Advert(Mediation, false, 1.5, true)},
+        {"advert-test-video", Advert(Mediation, true, 2)},
+        {"advert-icons", AdvertIcons},
+        {"consent", Consent},
     };
 }
 

@@ -27,6 +27,7 @@ Subcommand AddDrive(CLI::App& command) {
         options->now = *now;
     };
     command.add_option_function<std::string>("--now", setNow, "The wall clock at the start (2027-01-04T10:00:00)");
+    command.add_flag("--consent-form", options->consentForm, "Ask for consent as the game does, until answered");
     return [options] {
         Driver driver(*options);
         Drive(driver, std::cin, std::cout);

@@ -15,6 +15,8 @@ class VirtualDevice final : public Device {
 public:
     std::string id = "lab-device", model = "Corvessa Lab", language = "en";
     bool reachable = true;
+    /// Plays an Android phone, for what the game does differently there.
+    bool android = false;
 
     std::vector<std::string> openedLinks;
     std::function<void(const std::string&)> onLink;
@@ -25,6 +27,7 @@ public:
     std::string Model() const override { return model; }
     std::string Language() const override { return language; }
     bool IsNetworkReachable() const override { return reachable; }
+    bool IsAndroid() const override { return android; }
     void VibrateWarning() override { ++vibrations; }
     void KeepScreenAwake(bool awake) override { keptAwake = awake; }
 

@@ -21,8 +21,8 @@ void ClaimPortAlone(socket_t socket) {
 
 }  // namespace
 
-BackendServer::BackendServer(const Path& folder, int port)
-    : backend(folder), server(std::make_unique<httplib::Server>()) {
+BackendServer::BackendServer(const Path& folder, const Path& creatives, int port)
+    : backend(folder, creatives), server(std::make_unique<httplib::Server>()) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) throw FileError("use the data folder", folder, error.message());
@@ -59,8 +59,10 @@ void BackendServer::Bind(int port) {
 
 void BackendServer::Route() {
     const httplib::Server::Handler answer = [this](const httplib::Request& in, httplib::Response& out) {
+        // The links in answers lead to the host that the client named, provided it is a plain one.
+        const std::string host = in.get_header_value("Host");
         HttpResponse response = backend.Handle({.method = in.method,
-                                                .url = url + in.target,
+                                                .url = (IsPlainHost(host) ? "http://" + host : url) + in.target,
                                                 .headers = {in.headers.begin(), in.headers.end()},
                                                 .body = in.body});
         out.status = response.status;

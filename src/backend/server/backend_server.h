@@ -15,8 +15,9 @@ namespace corvessa {
 /// Serves a local backend on 127.0.0.1, on threads of its own, for as long as it lives.
 class BackendServer {
 public:
-    /// Port 0 takes any that is free. Throws when the folder cannot be made or the port cannot be had.
-    explicit BackendServer(const Path& folder, int port = 0);
+    /// Port 0 takes any that is free. Throws when the folder cannot be made or the port cannot be had. The creatives
+    /// are only read.
+    BackendServer(const Path& folder, const Path& creatives, int port = 0);
     /// Requests that are under way are answered first.
     ~BackendServer();
 

@@ -6,11 +6,12 @@
 
 #include "backend/server/backend_server.h"
 #include "engine/base/program.h"
+#include "engine/storage/assets.h"
 
 namespace corvessa {
 namespace {
 
-int Serve(const Path& folder, int port) {
+int Serve(const Path& folder, const Path& creatives, int port) {
     // Blocked before the server's threads begin, so that these signals reach nothing but the wait below.
     sigset_t stops;
     sigemptyset(&stops);
@@ -18,7 +19,7 @@ int Serve(const Path& folder, int port) {
     sigaddset(&stops, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
-    const BackendServer server(folder, port);
+    const BackendServer server(folder, creatives, port);
     fmt::print("Listening on {}\n", server.Url());
     std::fflush(stdout);
 
@@ -33,6 +34,7 @@ int Serve(const Path& folder, int port) {
 int main(int argc, char** argv) {
     CLI::App program("The local backend of Hotel Corvessa, served to this machine alone.", "corvessa-backend");
     corvessa::Path folder;
+    corvessa::Path creatives = corvessa::Assets::FolderBesideProgram() / "creatives";
     int port = 0;
     program.add_option("--port", port, "The port on 127.0.0.1; 0, the default, takes any that is free")
         ->check(CLI::Range(0, 65535));
@@ -40,5 +42,10 @@ int main(int argc, char** argv) {
         .add_option("--data-dir", folder, "The folder of the backend's files, such as remote_config.json and sdk.json")
         ->type_name("FOLDER")
         ->required();
-    return corvessa::RunProgram(program, argc, argv, [&] { return corvessa::Serve(folder, port); });
+    program
+        .add_option("--creatives", creatives,
+                    "The folder of the ads' campaigns.json and files, only read; by default share/corvessa/creatives "
+                    "beside the program's folder")
+        ->type_name("FOLDER");
+    return corvessa::RunProgram(program, argc, argv, [&] { return corvessa::Serve(folder, creatives, port); });
 }

@@ -23,6 +23,8 @@ public:
     /// The code of the user's language, such as "fr".
     virtual std::string Language() const = 0;
     virtual bool IsNetworkReachable() const = 0;
+    /// Whether the game runs on Android, where some outside services read values that others leave behind.
+    virtual bool IsAndroid() const = 0;
 
     /// Hands a link to the system's opener, provided it is a web, mail or store link. Anything else is logged.
     void OpenLink(std::string_view link);

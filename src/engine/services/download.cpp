@@ -10,19 +10,19 @@
 namespace corvessa {
 namespace {
 
-Detached Land(Future<HttpResponse> answer, Path file, Future<std::string> done) {
+Detached Land(Future<HttpResponse> answer, Path file, Future<Downloaded> done) {
     const HttpResponse response = co_await answer;
     if (!response.Succeeded()) {
-        done.Resolve(response.Failure());
+        done.Resolve({.error = response.Failure()});
         co_return;
     }
     try {
         std::error_code ignored;
         std::filesystem::create_directories(file.parent_path(), ignored);
         ReplaceFile(file, response.body);
-        done.Resolve({});
+        done.Resolve({.fetched = true});
     } catch (const FileError& error) {
-        done.Resolve(error.what());
+        done.Resolve({.fetched = true, .error = error.what()});
     }
 }
 
@@ -40,10 +40,10 @@ std::string LastPathComponent(std::string_view name) {
     return std::string(name);
 }
 
-Future<std::string> DownloadFile(std::string url, Path file, std::size_t maxBytes) {
-    Future<std::string> done;
+Future<Downloaded> DownloadFile(std::string url, Path file, std::size_t maxBytes) {
+    Future<Downloaded> done;
     if (!IsFetchableUrl(url)) {
-        done.Resolve(fmt::format("{} is not an http or https address", url));
+        done.Resolve({.error = fmt::format("{} is not an http or https address", url)});
         return done;
     }
     HttpRequest request{.url = std::move(url), .maxResponseBytes = maxBytes};

@@ -19,9 +19,19 @@ bool IsFetchableUrl(std::string_view url);
 /// that the file always lands inside the folder it is meant for.
 std::string LastPathComponent(std::string_view name);
 
+/// How a download ended.
+struct Downloaded {
+    /// The answer arrived whole.
+    bool fetched = false;
+    /// Empty when the file was written; otherwise why not.
+    std::string error;
+
+    bool Succeeded() const { return fetched && error.empty(); }
+};
+
 /// Fetches `url` into `file` through the game's HTTP client. The answer must fit in `maxBytes`; the file is replaced
-/// whole, with its folder made if need be, so that half a file never stands under the name. Resolves to empty text
-/// on success and to the reason otherwise; nothing is written then.
-Future<std::string> DownloadFile(std::string url, Path file, std::size_t maxBytes = MAX_DOWNLOAD_BYTES);
+/// whole, with its folder made if need be, so that half a file never stands under the name. Nothing is written when
+/// the fetch fails.
+Future<Downloaded> DownloadFile(std::string url, Path file, std::size_t maxBytes = MAX_DOWNLOAD_BYTES);
 
 }  // namespace corvessa

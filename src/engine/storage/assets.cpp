@@ -8,8 +8,12 @@
 
 namespace corvessa {
 
+Path Assets::FolderBesideProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/corvessa";
+}
+
 Path Assets::DefaultFolder() {
-    const Path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/corvessa";
+    const Path folder = FolderBesideProgram();
     if (!std::filesystem::is_directory(folder))
         throw FileError("find the assets in", folder, "there is no such folder");
     return folder;

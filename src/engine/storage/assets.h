@@ -15,6 +15,8 @@ class Assets {
 public:
     /// share/corvessa, beside the folder of the running program. Throws `FileError` when it is not there.
     static Path DefaultFolder();
+    /// The same, whether it is there or not.
+    static Path FolderBesideProgram();
 
     explicit Assets(Path folder) : folder_(std::move(folder)) {}
 

@@ -33,6 +33,7 @@ constexpr std::string_view GAME_FILES[] = {
     "nuvex_level_duration.dat",
     "nuvex_time_play.dat",
     "nuvex_task_duration.dat",
+    "consent.json",
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/storage/nrbf.h"
 #include "engine/storage/preferences.h"
 #include "online/adjust_controller.h"
+#include "online/ads/iron_source_ads_controller.h"
 #include "online/hosted/firebase_service_controller.h"
 #include "online/nuvex_controller.h"
 #include "sdk/ad_inhouse_controller.h"
@@ -110,6 +111,8 @@ void AdsController::OnCreate() {
 void AdsController::StartUp() {
     NuvexAdManager::StartUp();
     AdInhouseController::OnAdLoadFailEvent.Add(*this, [this](const std::string&) { RestoreSound(); });
+    // A video that the mediation fails to show calls neither of its actions.
+    IronSourceAdsController::OnVideoShowFailed.Add(*this, [this] { RestoreSound(); });
 }
 
 void AdsController::OnAppQuit() {

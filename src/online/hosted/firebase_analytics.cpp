@@ -41,6 +41,10 @@ void FirebaseServiceController::LogBoostUse(std::string_view eventName, const st
     if (!IsTestDevice()) Service<Analytics>().LogEvent(eventName, {{"level_name", levelName}});
 }
 
+void FirebaseServiceController::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
+    Service<Analytics>().LogEvent(name, parameters);
+}
+
 void FirebaseServiceController::Tracklevel(std::string_view eventName) {
     Service<Analytics>().LogEvent("track_level",
                                   {{"level_name", CurrentLevelName()}, {std::string(eventName) + "Turn", 1}});

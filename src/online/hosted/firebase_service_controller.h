@@ -7,6 +7,7 @@
 
 #include "core/config/document_source.h"
 #include "engine/runtime/singleton.h"
+#include "engine/services/analytics.h"
 #include "engine/services/hosted_backend.h"
 #include "engine/storage/json.h"
 
@@ -86,6 +87,8 @@ public:
     static void LogBoostUse(std::string_view eventName, const std::string& levelName);
 
     // Analytics from every device
+
+    static void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters);
 
     /// What has happened in the current level: "start", "win", "lose" or "quit".
     static void Tracklevel(std::string_view eventName);

@@ -4,6 +4,9 @@
 #include "core/config/hotel_data_controller.h"
 #include "core/config/level_data_controller.h"
 #include "core/scenes/scene_controller.h"
+#include "online/ads/ad_view_templates.h"
+#include "online/ads/velmora_ad_views.h"
+#include "sdk/nuvex_ad_views.h"
 #include "widgets/currency/currency_state.h"
 #include "widgets/effects/canvas_dynamic_adjust.h"
 #include "widgets/kit.h"
@@ -152,6 +155,12 @@ Showcase& BuildShowcase(Object& parent) {
         const HotelData* hotel = next ? HotelDataController::Instance()->GetHotelDataById(next->chapter) : nullptr;
         if (hotel) SceneController::Instance()->LoadScene(hotel->sceneName + next->suffix, true);
     });
+
+    // The maker's adverts: the backend's own icon, and the cross-promotion's.
+    Stack& adverts = kit::Column(screen, 16, "Adverts");
+    Box::Of(adverts).At(Anchor::RIGHT, {-24, 40});
+    BuildNuvexAdsIcon(adverts.object());
+    BuildVelmoraAdsIcon(adverts.object());
 
     for (Button* plus : BuildCurrencyBar(parent).object().GetAllInChildren<Button>()) {
         plus->onClick.Add(showcase, [plus] {
