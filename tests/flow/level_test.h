@@ -31,6 +31,14 @@ public:
 /// second chance), the shop's machine without a shop, and the play screen that starts the level.
 class LevelTest : public HotelTest {
 protected:
+    /// Only the test's own source shows adverts.
+    LevelTest() {
+        extendBoot = [](Object& boot) {
+            for (const char* source : {"Ads/CrossPromotion", "Ads/Mediation", "Ads/AdInhouse"})
+                Destroy(boot.Need(source));
+        };
+    }
+
     Ref<StateMachine> overlay;
     Ref<PlayState> play;
 

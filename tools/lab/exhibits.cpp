@@ -198,8 +198,12 @@ Stage SecondChance(bool limit, bool hadFreeContinue, bool video = false) {
             game.guestOut = 1;
         }
         driver.Until("ViolateState");
-        driver.Until("SecondChanceState", 5);
-        if (video) game.subStateMachine->ChangeState("AdsSecondChanceState");
+        // With a video ready, a player who has had the free continue is offered the video too.
+        if (!driver.RunUntil(
+                [&] { return driver.IsShown("SecondChanceState") || driver.IsShown("AdsSecondChanceState"); }, 5)) {
+            throw DriverError("no second chance was offered");
+        }
+        game.subStateMachine->ChangeState(video ? "AdsSecondChanceState" : "SecondChanceState");
         driver.Wait(0.6);
     };
 }
