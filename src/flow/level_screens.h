@@ -33,24 +33,6 @@ private:
     bool started = false;
 };
 
-/// The end of a level, won or lost: what was earned, and the way back to the lobby.
-class ResultState : public State {
-public:
-    bool won = false;
-    Ref<Label> summary;
-
-    void OnEnable() override;
-    void OnClickContinue();
-};
-
-/// Tells why play stopped, while the level stands still.
-class ViolateState : public State {
-public:
-    Ref<Label> reason;
-
-    void OnEnable() override;
-};
-
 /// The offer to play on after a failure. Declining it ends the level.
 class SecondChanceState : public State {
 public:
