@@ -96,6 +96,18 @@ TEST_F(ResultScreens, ContinuePaysTheRewardOnceEvenWhenTappedAgainAndItIsSaved) 
     EXPECT_EQ(std::ranges::count_if(sent, [](const std::string& line) { return line.starts_with("earn_virtual"); }), 1);
 }
 
+TEST_F(ResultScreens, TheTutorialsContinueAlsoPaysOnceAndLeadsToItsScene) {
+    const int before = Coins();
+    EndLevel(GOOD_DAY);
+    WinState& win = Won();
+    win.OnClickMenuTutorialContinue(SceneName::MENU);
+    driver.Wait(1.2);
+    win.OnClickMenuTutorialContinue(SceneName::MENU);
+    EXPECT_EQ(Coins(), before + 221);
+    driver.Until(SceneName::MENU);
+    EXPECT_EQ(Coins(), before + 221);
+}
+
 TEST_F(ResultScreens, WithoutASkinBonusTheRewardIsTheBaseAndTheCaptionStaysHidden) {
     EndLevel(GOOD_DAY);
     WinState& win = Won();

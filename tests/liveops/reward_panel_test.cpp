@@ -2,7 +2,9 @@
 
 #include "core/config/boost_type.h"
 #include "core/messages/message_manager.h"
+#include "liveops/rewards/gift_code_reward.h"
 #include "online/ads/ads_controller.h"
+#include "sdk/nuvex_core.h"
 #include "support/game_test.h"
 #include "support/outside_services.h"
 #include "support/ready_ads.h"
@@ -79,6 +81,29 @@ TEST_F(RewardPanelTest, AClaimCreditsThePackOnceAndSavesIt) {
     EXPECT_THAT(TakeEvents(driver, "analytics", {"parameters"}),
                 testing::IsSupersetOf({R"({"virtual_currency_name":"gem","value":10,"item_name":"gift"})",
                                        R"({"virtual_currency_name":"coin","value":100,"item_name":"gift"})"}));
+}
+
+TEST_F(RewardPanelTest, AGiftCodesBundleComesInABoxAndIsSavedOnTheClaim) {
+    ASSERT_TRUE(driver.RunUntil([] { return NuvexCore::Instance()->IsLoggedIn(); }, 5));
+    std::vector<std::string> refusals;
+    const auto redeem = [&] {
+        RedeemGiftCodeReward("WELCOME", RewardPanelTemplate, [&](std::string why) { refusals.push_back(why); });
+    };
+    redeem();
+    ASSERT_TRUE(driver.RunUntil([] { return Shown(); }, 5));
+    EXPECT_EQ(Shown()->panelStates->currentState()->name, "Reveal");
+    Claim();
+    EXPECT_EQ(data().Gem(), 50);
+    EXPECT_EQ(data().Coin(), 500);
+
+    redeem();
+    ASSERT_TRUE(driver.RunUntil([&] { return !refusals.empty(); }, 5));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Error gift code")));
+    driver.Wait(0.5);
+    EXPECT_FALSE(Shown());
+    Restart();
+    EXPECT_EQ(data().Gem(), 50);
+    EXPECT_EQ(data().Coin(), 500);
 }
 
 TEST_F(RewardPanelTest, AQuitCreditsWhatWasNotClaimedOnce) {
