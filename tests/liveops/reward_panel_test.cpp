@@ -87,7 +87,7 @@ TEST_F(RewardPanelTest, AGiftCodesBundleComesInABoxAndIsSavedOnTheClaim) {
     ASSERT_TRUE(driver.RunUntil([] { return NuvexCore::Instance()->IsLoggedIn(); }, 5));
     std::vector<std::string> refusals;
     const auto redeem = [&] {
-        RedeemGiftCodeReward("WELCOME", RewardPanelTemplate, [&](std::string why) { refusals.push_back(why); });
+        RedeemGiftCodeReward("WELCOME", RewardPanelTemplate, [&](const std::string& why) { refusals.push_back(why); });
     };
     redeem();
     ASSERT_TRUE(driver.RunUntil([] { return Shown(); }, 5));

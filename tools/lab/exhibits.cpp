@@ -51,7 +51,7 @@ void LevelWon(Driver& driver) {
 }
 
 /// A level that `settle` brings to its end at once, a moment after its start.
-Stage LevelEnded(int id, std::function<void(GameController&)> settle) {
+Stage LevelEnded(int id, const std::function<void(GameController&)>& settle) {
     return [=](Driver& driver) {
         Level(id, 0)(driver);
         driver.Wait(0.5);
