@@ -50,6 +50,8 @@ TEST_F(HotelLevel, TheFirstLevelIsWonByTapsFromTheTitleScreen) {
     driver.Tap("Start");
     EXPECT_EQ(PlayOut({}), "won");
     EXPECT_TRUE(DataController::Instance()->GetLevelById(1, 1)->Passed());
+    // The win screen's buttons come a moment after the screen.
+    driver.Until("Continue");
     driver.Tap("Continue");
     driver.Until(SceneName::MENU);
 }

@@ -83,6 +83,10 @@ void GameTest::ClearBuiltIn(std::string_view documentFolder) {
     fs::remove_all(OwnDocuments() / documentFolder);
 }
 
+void GameTest::WithoutAdSources(Object& boot) {
+    for (const char* source : {"Ads/CrossPromotion", "Ads/Mediation", "Ads/AdInhouse"}) Destroy(boot.Need(source));
+}
+
 void GameTest::PassLevels(int chapter, int count) {
     for (LevelState& saved : record().levels) {
         if (saved.chapterId == chapter && saved.id <= count) saved.level = 1;

@@ -51,6 +51,8 @@ protected:
     std::function<void(Object& scene)> extend;
     /// Changes the boot scene once it is built.
     std::function<void(Object& scene)> extendBoot;
+    /// For `extendBoot`: takes the game's own sources of adverts away, so that only a test's own can be ready.
+    static void WithoutAdSources(Object& boot);
 
 private:
     void StartScenes();

@@ -3,18 +3,23 @@
 #include "core/scenes/scene_controller.h"
 #include "core/tutorial/event_manager.h"
 #include "engine/graphics/camera.h"
+#include "engine/storage/preferences.h"
 #include "flow/game_controller.h"
 #include "flow/level/boost_controls.h"
 #include "flow/level/energy_buff_controller.h"
 #include "flow/level/second_chance_state.h"
+#include "flow/tutorial/tutorial_data.h"
 #include "flow/tutorial/tutorial_steps.h"
 #include "flow/tutorial/tutorial_target.h"
 #include "lab/bot.h"
 #include "lab/gallery.h"
+#include "liveops/rewards/reward_panel.h"
 #include "online/ads/ads_controller.h"
 #include "online/ads/iron_source_ads_controller.h"
 #include "online/ads/velmora_ads_controller.h"
 #include "sdk/ad_inhouse_controller.h"
+#include "sdk/ads_interface.h"
+#include "sdk/nuvex_core.h"
 #include "simulation/characters/assistant_character.h"
 #include "simulation/customers/customer_factory.h"
 #include "simulation/items/hotel_items.h"
@@ -126,10 +131,88 @@ void FullHands(Driver& driver) {
 }
 
 /// A level played to its end.
+/// A level played to its end, with the reward counted up.
 void LevelWon(Driver& driver) {
     Level(1, 0)(driver);
     PlayLevel(driver);
-    driver.Wait(0.6);
+    driver.Wait(4.5);
+}
+
+/// A player who has seen every tutorial that a level may start, so that none stands in the way.
+void SeenEveryTutorial(Driver& driver) {
+    driver.Until("Splash");
+    for (const TutorialTriggerData& trigger : Tutorials().triggers) {
+        DataController::Instance()->gameData.tutorialsData.push_back(trigger.id);
+    }
+    EventManager::Instance()->LoadData();
+}
+
+/// A level that `settle` brings to its end at once, a moment after its start.
+Stage LevelEnded(int id, const std::function<void(GameController&)>& settle) {
+    return [=](Driver& driver) {
+        SeenEveryTutorial(driver);
+        Level(id, 0)(driver);
+        driver.Wait(0.5);
+        settle(*GameController::Instance());
+    };
+}
+
+/// Time is up with the goal met.
+void GoalMet(GameController& game) {
+    game.coinGain = 180;
+    game.likeGain = 6;
+    game.happyGain = 3;
+    game.servedGain = 2;
+    const std::array gains{&game.coinGain, &game.likeGain, &game.happyGain, &game.servedGain};
+    int& objective = *gains.at(std::size_t(game.currentLevel->objectiveId));
+    objective = std::max(objective, game.currentLevel->objective);
+    game.startTimeStamp -= game.TotalTime();
+}
+
+/// Something is thrown away in a level that forbids it.
+void ItemThrown(GameController& game) {
+    game.coinGain = 35;
+    ++game.throwCount;
+}
+
+/// An ad source of the lab's own, whose rewarded video is always there and is never watched.
+class StandingVideo final : public Component, public IAdsInterface {
+public:
+    bool IsVideoRewardAdsReady() override { return true; }
+    void LoadRewardedVideo() override {}
+    void ShowVideoAds(Action /*onUserEarnedReward*/, Action onAdClosed) override {
+        if (onAdClosed) onAdClosed();
+    }
+    bool IsInterstitialAdsReady() override { return false; }
+    void LoadInterstitial() override {}
+    void ShowInterstitial() override {}
+};
+
+/// A level won in the VIP uniform, with its two conditions kept and a video on offer, while the bonus is counted.
+void WonWithOffer(Driver& driver) {
+    driver.Until("Splash");
+    if (!driver.RunUntil([] { return NuvexCore::Instance()->IsLoggedIn(); }, 10)) throw DriverError("no login");
+    AdsController& ads = *AdsController::Instance();
+    BuildWhole([&ads] { ads.object().AddChild("StandingVideo").Add<StandingVideo>(); });
+    ads.StartUp();
+    Prefs().SetInt("SkinSelect", 2);
+    LevelEnded(24, GoalMet)(driver);
+    driver.Until("Double");
+    driver.Wait(1.8);
+}
+
+/// A reward panel with six things in it, without the box.
+void RewardRows(Driver& driver) {
+    EnterCourtyard(driver);
+    const Pack pack{.id = "gallery",
+                    .gem = 30,
+                    .coin = 1500,
+                    .unlimitedHeartTime = 3600,
+                    .skin2 = true,
+                    .items = {1000000, 4000000},
+                    .amounts = {2, 1}};
+    RewardPanel::Spawn(RewardPanelTemplate, pack, false, {}, true, false, "default", 2);
+    driver.Wait(1);
 }
 
 /// The courtyard, some seconds after the last of a number of taps on one thing.
@@ -188,7 +271,7 @@ Stage Playing(int id, int passed, double seconds, const Stage& then = {}) {
 /// The offer of a second chance after the time ran out or a condition broke, as the player sees it a moment later.
 Stage SecondChance(bool limit, bool hadFreeContinue, bool video = false) {
     return [=](Driver& driver) {
-        driver.Until("Splash");
+        SeenEveryTutorial(driver);
         Progress(9, 65, hadFreeContinue);
         Level(limit ? 6 : 8, 8)(driver);
         GameController& game = *GameController::Instance();
@@ -371,6 +454,36 @@ std::vector<Exhibit> Exhibits() {
         {"advert-test-video", Advert(Mediation, true, 2)},
         {"advert-icons", AdvertIcons},
         {"consent", Consent},
+        {"hotel-1-won-offer", WonWithOffer},
+        {"hotel-1-won-breakdown",
+         [](Driver& driver) {
+             LevelEnded(6, GoalMet)(driver);
+             driver.Until("Info");
+             driver.Wait(4.5);
+             driver.Tap("Info");
+             driver.Wait(0.3);
+         }},
+        {"hotel-1-stopped",
+         [](Driver& driver) {
+             LevelEnded(11, ItemThrown)(driver);
+             driver.Until("ViolateState");
+             driver.Wait(0.8);
+         }},
+        {"hotel-1-lost",
+         [](Driver& driver) {
+             LevelEnded(11, ItemThrown)(driver);
+             if (!driver.RunUntil(
+                     [&] { return driver.IsShown("SecondChanceState") || driver.IsShown("AdsSecondChanceState"); })) {
+                 throw DriverError("no second chance was offered");
+             }
+             driver.Wait(0.5);
+             driver.Tap("Close");
+             driver.Until("LoseState");
+             driver.Wait(2);
+         }},
+        {"reward-box", AfterTapping("Gift", 1.6)},
+        {"reward-gift", AfterTapping("Gift", 4.2)},
+        {"reward-rows", RewardRows},
     };
 }
 

@@ -4,6 +4,8 @@
 #include "core/config/hotel_data_controller.h"
 #include "core/config/level_data_controller.h"
 #include "core/scenes/scene_controller.h"
+#include "liveops/rewards/gift_code_reward.h"
+#include "liveops/rewards/reward_panel.h"
 #include "online/ads/ad_view_templates.h"
 #include "online/ads/velmora_ad_views.h"
 #include "sdk/nuvex_ad_views.h"
@@ -21,6 +23,8 @@ namespace {
 
 constexpr int NOTICES = 2;
 constexpr Vec2 TOAST_SPOT{0, -2.6f};
+/// The house's gift code that every player may redeem once.
+constexpr std::string_view WELCOME_CODE = "WELCOME";
 
 /// The dialog of the kit's controls.
 class ControlsPanel : public BarHidingPopup {
@@ -147,6 +151,10 @@ Showcase& BuildShowcase(Object& parent) {
     add("Post", kit::Secondary, "ui/icon_mail", [&showcase] { showcase.QueueNotices(); });
     add("Review", kit::Secondary, "ui/icon_star", [] { Instantiate(BuildRatePanel); });
     add("Desk", kit::Secondary, "ui/icon_settings", [] { Instantiate(BuildControlsPanel); });
+    add("Gift", kit::Secondary, "ui/icon_gift", [] {
+        RedeemGiftCodeReward(std::string(WELCOME_CODE), RewardPanelTemplate,
+                             [](const std::string& reason) { MessagePopup::Spawn(TOAST_SPOT, reason); });
+    });
     // Until the lobby opens, the courtyard leads to the next level.
     add("Play", kit::Primary, "ui/icon_play", [] {
         const auto levels = LevelDataController::Instance();
