@@ -2,6 +2,7 @@
 #include "flow/level/boost_controls.h"
 #include "flow/level/buy_boost_panel.h"
 #include "flow/level_test.h"
+#include "liveops/rewards/reward_panel.h"
 #include "simulation/stations/machine_base.h"
 
 namespace corvessa {
@@ -274,9 +275,16 @@ TEST_F(Boosts, TheBuyPanelSellsForGemsOrAVideo) {
     EXPECT_EQ(StockOf(BoostType::Magic), 0);
     EXPECT_TRUE(OpenPanel());
 
+    // What was bought is credited when the reward panel that shows it is claimed.
+    const auto claim = [this] {
+        EXPECT_TRUE(driver.RunUntil([] { return FindOfType<RewardPanel>() != nullptr; }, 2));
+        if (RewardPanel* reward = FindOfType<RewardPanel>()) reward->OnClickReceiveReward();
+        driver.Wait(0.4);
+    };
     data().SetGem(20);
     panel.OnClickBuyBoostLessAmount(1);
     EXPECT_EQ(data().Gem(), 0);
+    claim();
     EXPECT_EQ(StockOf(BoostType::Magic), 1);
     EXPECT_THAT(Analytics(), testing::IsSupersetOf({"buy_booster_purchase {\"4000000\":1}"}));
     driver.Wait(0.4);
@@ -289,6 +297,7 @@ TEST_F(Boosts, TheBuyPanelSellsForGemsOrAVideo) {
     Stock(BoostType::Candy, 0);
     again.ClickAd();
     EXPECT_FALSE(again.adsBtn->Need<Button>().interactable);
+    claim();
     RunUntil([] { return StockOf(BoostType::Candy) == 1; }, 5);
     EXPECT_EQ(AdsController::Instance()->adsDataCollection.GetAdsDataByName("freeBoost").adsCount, 1);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/box.h"
 #include "flow/level/buy_boost_panel.h"
+#include "liveops/rewards/reward_panel.h"
 #include "widgets/kit.h"
 
 namespace corvessa {
@@ -23,6 +24,10 @@ BuyBoostPanel& BuildBuyBoostPanel(Object& parent) {
     Object& root = kit::Screen(parent, "BuyBoostPanel", theme::POPUP);
     auto& panel = root.Add<BuyBoostPanel>();
     panel.openClip = FindSound("sfx/panel_open");
+    // What was bought is revealed and credited by the reward panel.
+    panel.rewardPanelTemplate = [](const Pack& pack, std::function<void()> onClose) {
+        RewardPanel::Spawn(RewardPanelTemplate, pack, false, std::move(onClose), true, false, "", 0);
+    };
     for (const int id : {1000000, 2000000, 3000000, 4000000, 5000000}) {
         panel.boostsSprite.push_back(FindSprite(fmt::format("SpriteItems/boost_{}", id)));
     }
