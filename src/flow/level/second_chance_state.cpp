@@ -67,6 +67,8 @@ void SecondChanceState::OnEnable() {
     if (gemCostText) gemCostText->SetText(Tr("continue", "Continue").str() + " " + std::to_string(GetRetryCost()));
     if (Animator* animator = object().Get<Animator>()) animator->Restart("Appear");
     barMode.Enter("GemState");
+    // The gems take the place of the play screen's top row while the offer is open.
+    if (Object* top = playState ? playState->object().Find("Top") : nullptr) top->SetActive(false);
 
     const bool limit = game && game->LimitReach();
     if (description) {
@@ -109,6 +111,7 @@ void SecondChanceState::OnEnable() {
 
 void SecondChanceState::OnDisable() {
     barMode.Leave();
+    if (Object* top = playState ? playState->object().Find("Top") : nullptr) top->SetActive(true);
     if (tutorial) Destroy(*tutorial);
     tutorial = nullptr;
 }
