@@ -6,6 +6,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/input/pointer_handler.h"
+#include "engine/runtime/roster.h"
 #include "engine/runtime/scenes.h"
 #include "engine/world/nav_agent.h"
 #include "flow/game_controller.h"
@@ -246,7 +247,7 @@ std::vector<Target> Anything(const Sight& sight) {
 /// While a tutorial runs, the bot does what it asks and nothing else: where its hand points, or its dialog's button,
 /// or anywhere on its dialog. Null while it asks for nothing, or when no tutorial runs.
 std::optional<std::optional<Vec2>> TutorialWish() {
-    const std::vector<TutorialRoot*> tutorials = FindAllOfType<TutorialRoot>();
+    const std::vector<TutorialRoot*> tutorials = Roster<TutorialRoot>::Members();
     if (tutorials.empty()) return std::nullopt;
     for (TutorialRoot* tutorial : tutorials) {
         Object* step = tutorial->CurrentStep();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/messages/message_manager.h"
+#include "engine/runtime/roster.h"
 #include "engine/runtime/time.h"
 #include "flow/tutorial/tutorial_target.h"
 
@@ -242,6 +243,14 @@ void TutorialCameraAssign::OnLateUpdate() {
 
 void TutorialCameraAssign::Assign() {
     camera = Camera::Main();
+}
+
+void TutorialRoot::OnEnable() {
+    Roster<TutorialRoot>::Join(*this);
+}
+
+void TutorialRoot::OnDisable() {
+    Roster<TutorialRoot>::Leave(*this);
 }
 
 Object* TutorialRoot::CurrentStep() const {

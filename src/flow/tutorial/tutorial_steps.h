@@ -160,6 +160,8 @@ public:
 
     /// The step that runs, or null.
     Object* CurrentStep() const;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
 };
 
