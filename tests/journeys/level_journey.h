@@ -32,7 +32,7 @@ namespace corvessa {
 
 /// The game from its title screen, for a player who has seen the level's tutorials (which would stop a level to point
 /// at its rules) and has had the free continue. The game's own adverts are taken away, so that a video is ready only
-/// when a test gives one. Levels of the first hotel are opened as the lobby opens them, and are played by taps.
+/// when a test gives one. Levels of the first hotel are opened as the lobby will open them, and are played by taps.
 class LevelJourney : public RuntimeTest {
 protected:
     void SetUp() override {
@@ -55,7 +55,7 @@ protected:
         level = *levels->GetLevelData(1, id);
         if (conditions) level.conditions = std::move(*conditions);
         levels->currentLevel = &level;
-        // The lobby forgets the boosts picked for the level before, each time it opens.
+        // The lobby is to forget the boosts picked for the level before each time it opens; its stand-in does not.
         levels->boosts.clear();
         SceneController::Instance()->LoadScene("Hotel_1", false);
         driver.Until("TargetState");
