@@ -54,6 +54,14 @@ TEST_F(HotelLevel, TheFirstLevelIsWonByTapsFromTheTitleScreen) {
     driver.Until("Continue");
     driver.Tap("Continue");
     driver.Until(SceneName::MENU);
+
+    // The next level starts with no boost of the last one still picked.
+    LevelDataController::Instance()->boosts = {BoostType::MoveSpeed};
+    driver.Wait(1);
+    driver.Tap("Play");
+    driver.Until("TargetState");
+    EXPECT_EQ(LevelDataController::Instance()->currentLevel->id, 2);
+    EXPECT_TRUE(LevelDataController::Instance()->boosts.empty());
 }
 
 TEST_F(HotelLevel, UnderRandomTapsWithBoostsEveryGuestLeavesInTheEnd) {

@@ -55,7 +55,7 @@ protected:
         level = *levels->GetLevelData(1, id);
         if (conditions) level.conditions = std::move(*conditions);
         levels->currentLevel = &level;
-        // The lobby is to forget the boosts picked for the level before each time it opens; its stand-in does not.
+        // A level opened here, as from the lobby, starts with no boost picked.
         levels->boosts.clear();
         SceneController::Instance()->LoadScene("Hotel_1", false);
         driver.Until("TargetState");

@@ -159,6 +159,8 @@ Showcase& BuildShowcase(Object& parent) {
     add("Play", kit::Primary, "ui/icon_play", [] {
         const auto levels = LevelDataController::Instance();
         levels->InitCurrentLevel();
+        // No boost is picked here, so none of the last level's acts again.
+        levels->boosts.clear();
         const LevelData* next = levels->currentLevel;
         const HotelData* hotel = next ? HotelDataController::Instance()->GetHotelDataById(next->chapter) : nullptr;
         if (hotel) SceneController::Instance()->LoadScene(hotel->sceneName + next->suffix, true);
