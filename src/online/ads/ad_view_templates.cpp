@@ -69,7 +69,8 @@ void FullScreen(Object& root, AdLayout layout, AdWidgets& widgets) {
     if (IsVideo(layout)) widgets.videoPlayer = creative.Add<VideoPlayer>();
     widgets.creativeButton = creative.Add<Button>();
 
-    AdTag(frame, Anchor::TOP_LEFT, {40, -30}, 26);
+    // Below the creative, clear of the mark that every creative carries in its top corner.
+    AdTag(frame, Anchor::BOTTOM_LEFT, {40, 30}, 26);
     CountDown(frame, widgets);
 
     Button& close = kit::IconButton(frame, "Close", kit::Danger, "ui/icon_close", CLOSE_SIZE);
