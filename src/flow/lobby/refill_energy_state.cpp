@@ -77,7 +77,10 @@ void RefillEnergyState::OnEnable() {
 }
 
 void RefillEnergyState::OnDisable() {
-    if (const auto bar = CurrencyState::Find(); bar && bar->buyEnergyBtn) bar->buyEnergyBtn->SetActive(true);
+    // As the bar has it: with nothing to refill, its heart offers nothing.
+    if (const auto bar = CurrencyState::Find(); bar && bar->buyEnergyBtn) {
+        bar->buyEnergyBtn->SetActive(!IsFull(*DataController::Instance()));
+    }
     Unsubscribe(*this);
     // A panel that is switched off without its close button gives the bar back all the same.
     barMode.Leave();

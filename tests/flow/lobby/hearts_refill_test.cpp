@@ -8,6 +8,7 @@
 #include "support/outside_services.h"
 #include "support/ready_ads.h"
 #include "support/runtime_test.h"
+#include "widgets/currency/currency_state.h"
 
 namespace corvessa {
 namespace {
@@ -63,10 +64,12 @@ TEST_F(HeartsRefill, TheBarsHeartOpensThePanelWhichSaysSoAndClosesByItsCross) {
     EXPECT_TRUE(panel.object().active());
     EXPECT_THAT(Analytics(), Contains("energy_panel_open {}"));
     EXPECT_FALSE(driver.IsShown("HeartPlus")) << "the bar's own heart button hides while the panel is open";
+    EXPECT_EQ(CurrencyState::Instance()->ActiveStates(), "GemEnergy");
     driver.Tap("Close");
     driver.Wait(0.5);
     EXPECT_FALSE(panel.object().active());
     EXPECT_TRUE(driver.IsShown("HeartPlus"));
+    EXPECT_EQ(CurrencyState::Instance()->ActiveStates(), "GemCoinEnergy");
 }
 
 TEST_F(HeartsRefill, GemsBuyOneHeartWhenThereAreEnoughAndNothingWhenShort) {
@@ -90,7 +93,9 @@ TEST_F(HeartsRefill, GemsBuyOneHeartWhenThereAreEnoughAndNothingWhenShort) {
         // The record is saved with the heart.
         EXPECT_EQ(DataController::Instance()->gameData.heart, c.heartsAfter);
         panel.ClickClose();
-        driver.Wait(1.2);
+        ASSERT_TRUE(driver.RunUntil([&] { return !panel.object().active(); }, 1));
+        EXPECT_EQ(driver.IsShown("HeartPlus"), c.heartsAfter < 5) << "the bar's heart offers more while hearts lack";
+        driver.Wait(1);
     }
 }
 
