@@ -16,6 +16,7 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 /// The game in the courtyard, which stands in for the lobby, with no advert ready but a test's own.
@@ -59,6 +60,7 @@ protected:
 };
 
 TEST_F(HeartsRefill, TheBarsHeartOpensThePanelWhichSaysSoAndClosesByItsCross) {
+    EXPECT_THAT(Analytics(), Not(Contains("energy_panel_open {}"))) << "the courtyard opens without the panel";
     Have(3, 20);
     RefillEnergyState& panel = Open();
     EXPECT_TRUE(panel.object().active());
