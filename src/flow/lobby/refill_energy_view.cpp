@@ -41,7 +41,7 @@ RefillEnergyState& BuildRefillEnergyState(Object& machine) {
     body.gap = 18;
     Stack& well = kit::Well(body, "Clock");
     Stack& line = kit::Row(well, 14, "Line");
-    kit::Icon(line, "Heart", "ui/icon_heart", 64);
+    kit::Icon(line, "Heart", "ui/icon_heart_clock", 72);
     panel.countDownText = kit::Text(line, "CountDown", "", theme::HEADING.Sized(30));
     Box::Of(*panel.countDownText).Sized(460, 56);
 
