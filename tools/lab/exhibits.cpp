@@ -1,7 +1,9 @@
 #include "core/config/level_data_controller.h"
+#include "core/messages/message_manager.h"
 #include "core/save/data_controller.h"
 #include "core/scenes/scene_controller.h"
 #include "core/tutorial/event_manager.h"
+#include "core/utils.h"
 #include "engine/graphics/camera.h"
 #include "engine/storage/preferences.h"
 #include "flow/game_controller.h"
@@ -242,6 +244,27 @@ Stage BarWith(int coins, int unlimitedSeconds) {
     };
 }
 
+/// The hearts refill panel of a player with these hearts, the last of them given `since` seconds ago, and unlimited
+/// hearts for so many seconds. With hearts missing it is opened by the bar's heart, else straight through its machine.
+Stage RefillPanel(int hearts, int since, int unlimitedSeconds) {
+    return [=](Driver& driver) {
+        EnterCourtyard(driver);
+        DataController& data = *DataController::Instance();
+        data.SetGem(65);
+        data.SetHeart(hearts);
+        data.SetUnlimitedHeartDuration(unlimitedSeconds);
+        data.gameData.heartTimeStamp = Utils::Now() - since;
+        Announce(YarroMessageType::OnDataChange);
+        driver.Wait(1.2);
+        if (hearts < DataController::MAX_ENERGY && unlimitedSeconds == 0) {
+            driver.Tap("HeartPlus");
+        } else {
+            FindObject("SubCanvas")->Need<StateMachine>().ChangeState("RefillEnergyState");
+        }
+        driver.Wait(1);
+    };
+}
+
 /// A player who has passed the first levels of the first hotel, with gems and boosts to spend.
 void Progress(int passed, int gems, bool hadFreeContinue = true) {
     DataController& data = *DataController::Instance();
@@ -389,6 +412,9 @@ std::vector<Exhibit> Exhibits() {
         {"flight-unlimited", AfterTapping("Fountain", 0.6, 5)},
         {"bar-refilling", BarWith(2480, 0)},
         {"bar-unlimited", BarWith(2147483647, 7200)},
+        {"hearts-full", RefillPanel(5, 0, 0)},
+        {"hearts-missing", RefillPanel(2, 1250, 0)},
+        {"hearts-unlimited", RefillPanel(3, 400, 5400)},
         {"hotel-1-goal", Level(1, 0, false)},
         {"hotel-1-start", Level(6, 12)},
         {"hotel-1-busy", Level(17, 40)},

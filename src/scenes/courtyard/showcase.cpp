@@ -4,6 +4,9 @@
 #include "core/config/hotel_data_controller.h"
 #include "core/config/level_data_controller.h"
 #include "core/scenes/scene_controller.h"
+#include "flow/level/second_chance_state.h"
+#include "flow/lobby/lobby_views.h"
+#include "flow/lobby/refill_energy_state.h"
 #include "liveops/rewards/gift_code_reward.h"
 #include "liveops/rewards/reward_panel.h"
 #include "online/ads/ad_view_templates.h"
@@ -172,7 +175,15 @@ Showcase& BuildShowcase(Object& parent) {
     BuildNuvexAdsIcon(adverts.object());
     BuildVelmoraAdsIcon(adverts.object());
 
+    // The lobby's panel machine, with the refill panel alone so far; the bar's heart opens it.
+    Object& panels = kit::Screen(parent, "SubCanvas", theme::PANEL);
+    kit::Group(panels, "EmptyState");
+    RefillEnergyState& refill = BuildRefillEnergyState(panels);
+    panels.Add<StateMachine>();
+    refill.sub2StateMachine = BuildShopOverlay(parent);
+
     for (Button* plus : BuildCurrencyBar(parent).object().GetAllInChildren<Button>()) {
+        if (plus->object().name == "HeartPlus") continue;
         plus->onClick.Add(showcase, [plus] {
             MessagePopup::Spawn(plus->object().WorldPosition() - Vec2{0, 1.4f}, Tr("courtyard_shop_closed"));
         });
