@@ -52,10 +52,11 @@ CheatButton& BuildCheatPanel(Object& parent) {
 
     Object& dialog = kit::Group(root, "CheatDialog");
     view.dialog = dialog;
-    Stack& body = kit::Dialog(dialog, Tr("cheat_title"), 760, kit::Secondary);
+    Stack& body = kit::Dialog(dialog, Tr("cheat_title"), 1060, kit::Secondary);
     kit::CloseButton(body).onClick.Add(view, &CheatDialog::OnClickClose);
 
-    Stack& level = kit::Well(body, "Level");
+    Stack& halves = kit::Row(body, 20);
+    Stack& level = kit::Well(halves, "Level");
     kit::Button(level, "Win", kit::Primary, Tr("cheat_win"), cheat, [&cheat] { cheat.OnClickCheat(); });
     Stack& typed = kit::Row(level, 16);
     Input(typed, "Hotel", Tr("cheat_hotel"), cheat, &CheatButton::hotelText);
@@ -66,7 +67,7 @@ CheatButton& BuildCheatPanel(Object& parent) {
     kit::Button(jumps, "GoToLevelAfterWin", kit::Secondary, Tr("cheat_go_after_win"), cheat,
                 [&cheat] { cheat.OnClickGoToLevelAfterWin(); });
 
-    Stack& player = kit::Well(body, "Player");
+    Stack& player = kit::Well(halves, "Player");
     Stack& gems = kit::Row(player, 16);
     Input(gems, "Gems", Tr("cheat_gems"), cheat, &CheatButton::gemAdd);
     kit::WithIcon(
