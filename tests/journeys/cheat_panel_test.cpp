@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/config/level_data_controller.h"
 #include "core/save/data_controller.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/storage/files.h"
@@ -50,6 +51,22 @@ TEST_F(CheatPanelJourney, ATesterAddsGemsByTaps) {
     driver.Wait(1);
     EXPECT_FALSE(driver.IsShown("AddGem"));
     EXPECT_TRUE(driver.IsShown("OpenCheat"));
+}
+
+TEST_F(CheatPanelJourney, ATesterWinsALevelAtOnce) {
+    Start(true);
+    const auto levels = LevelDataController::Instance();
+    levels->currentLevel = levels->GetLevelData(1, 6);
+    SceneController::Instance()->LoadScene("Hotel_1", false);
+    driver.Until("TargetState");
+    driver.Tap("Start");
+    driver.Wait(2);
+    driver.Tap("OpenCheat");
+    driver.Wait(1);
+    driver.Tap("Win");
+    driver.Until("WinState");
+    EXPECT_FALSE(driver.IsShown("Win"));
+    EXPECT_TRUE(DataController::Instance()->GetLevelById(1, 6)->Passed());
 }
 
 }  // namespace

@@ -57,7 +57,10 @@ CheatButton& BuildCheatPanel(Object& parent) {
 
     Stack& halves = kit::Row(body, 20);
     Stack& level = kit::Well(halves, "Level");
-    kit::Button(level, "Win", kit::Primary, Tr("cheat_win"), cheat, [&cheat] { cheat.OnClickCheat(); });
+    // Out of the way of the win screen that follows.
+    kit::Button(level, "Win", kit::Primary, Tr("cheat_win"), cheat, [&cheat, &view] {
+        if (cheat.OnClickCheat()) view.OnClickClose();
+    });
     Stack& typed = kit::Row(level, 16);
     Input(typed, "Hotel", Tr("cheat_hotel"), cheat, &CheatButton::hotelText);
     Input(typed, "LevelId", Tr("cheat_level"), cheat, &CheatButton::levelText);
