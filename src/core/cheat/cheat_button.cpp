@@ -47,7 +47,7 @@ int DeleteRecordFiles(const Path& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
         std::error_code kind;
-        if (!name.ends_with(".dat") || name == ".dat" || entry.is_directory(kind)) continue;
+        if (!name.ends_with(".dat") || entry.is_directory(kind)) continue;
         if (std::filesystem::remove(entry.path(), kind)) {
             ++deleted;
         } else if (kind) {

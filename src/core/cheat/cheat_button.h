@@ -58,7 +58,8 @@ private:
 void WinLevel(const CheatLevel& running);
 
 /// Deletes the files directly in `folder` whose own name ends in ".dat": the save and the game's other records. Never
-/// looks into a subfolder or outside, and keeps every other file. Returns how many went.
+/// looks into a subfolder, and removes a link rather than what it points to; keeps every other file. Returns how many
+/// went.
 int DeleteRecordFiles(const Path& folder);
 
 }  // namespace corvessa

@@ -174,8 +174,11 @@ TEST(RecordFiles, AreFoundByTheirOwnNameNotByTheFoldersPath) {
     };
     for (const auto& [name, kept] : files) ReplaceFile(folder / name, name);
     ReplaceFile(root.path() / "beside.dat", "outside");
+    // A link goes, but not what it points to.
+    std::filesystem::create_symlink(root.path() / "beside.dat", folder / "linked.dat");
 
-    EXPECT_EQ(DeleteRecordFiles(folder), 4);
+    EXPECT_EQ(DeleteRecordFiles(folder), 5);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder / "linked.dat")));
     for (const auto& [name, kept] : files) EXPECT_EQ(std::filesystem::exists(folder / name), kept) << name;
     EXPECT_TRUE(std::filesystem::exists(root.path() / "beside.dat"));
 }
