@@ -19,6 +19,7 @@
 #include "online/ads/ads_controller.h"
 #include "online/ads/iron_source_ads_controller.h"
 #include "online/ads/velmora_ads_controller.h"
+#include "online/nuvex_controller.h"
 #include "sdk/ad_inhouse_controller.h"
 #include "sdk/ads_interface.h"
 #include "sdk/nuvex_core.h"
@@ -228,6 +229,26 @@ Stage AfterTapping(const std::string& name, double seconds, int taps = 1) {
     };
 }
 
+/// The game on a tester's device: the local backend reports the development environment.
+Stage AsTester(Stage stage) {
+    return [stage = std::move(stage)](Driver& driver) {
+        const Path backend = driver.options().dataFolder / "local-backend";
+        std::filesystem::create_directories(backend);
+        ReplaceFile(backend / "sdk.json", R"({"development": true})");
+        driver.Restart();
+        driver.Until("Splash");
+        if (!driver.RunUntil([] { return NuvexController::isTester(); })) throw DriverError("no tester's device");
+        stage(driver);
+    };
+}
+
+/// The testers' tools, opened from their corner button during a level.
+void CheatToolsInLevel(Driver& driver) {
+    Level(6, 4)(driver);
+    driver.Tap("OpenCheat");
+    driver.Wait(1);
+}
+
 /// The currency bar of a player who is well into the game and has a free spin.
 Stage BarWith(int coins, int unlimitedSeconds) {
     return [=](Driver& driver) {
@@ -405,6 +426,7 @@ std::vector<Exhibit> Exhibits() {
         {"queued-popup", AfterTapping("Post", 1.5)},
         {"rate", AfterTapping("Review", 1)},
         {"controls", AfterTapping("Desk", 1)},
+        {"cheat-panel", AsTester(AfterTapping("OpenCheat", 1))},
         {"flight-coins", AfterTapping("Fountain", 1.1)},
         {"flight-gems", AfterTapping("Fountain", 0.6, 2)},
         {"flight-heart", AfterTapping("Fountain", 0.75, 3)},
@@ -417,6 +439,7 @@ std::vector<Exhibit> Exhibits() {
         {"hearts-unlimited", RefillPanel(3, 400, 5400)},
         {"hotel-1-goal", Level(1, 0, false)},
         {"hotel-1-start", Level(6, 12)},
+        {"hotel-1-cheat-panel", AsTester(CheatToolsInLevel)},
         {"hotel-1-busy", Level(17, 40)},
         {"hotel-1-won", LevelWon},
         {"hotel-1-pause",

@@ -3,6 +3,7 @@
 #include "core/audio/audio_controller.h"
 #include "engine/graphics/camera.h"
 #include "engine/world/nav_mesh.h"
+#include "scenes/cheat_wiring.h"
 #include "scenes/controllers.h"
 #include "scenes/courtyard/showcase.h"
 #include "scenes/courtyard/stroller.h"
@@ -118,6 +119,7 @@ void BuildCourtyardScene(Object& scene) {
     scene.Add<NavMesh>(plan);
     BuildGull(scene);
     BuildClerk(scene);
+    AddCheatPanel(scene);
 }
 
 }  // namespace corvessa

@@ -16,6 +16,7 @@
 #include "engine/world/triggers.h"
 #include "flow/game_controller.h"
 #include "flow/level_screens.h"
+#include "scenes/cheat_wiring.h"
 #include "scenes/controllers.h"
 #include "scenes/hotel/hotel_parts.h"
 #include "scenes/hotel/hotel_plan.h"
@@ -187,6 +188,7 @@ void BuildHotelScene(Object& scene, std::string_view name) {
     BuildReception(scene, *plan, clerk, markers);
     BuildLevelScreens(scene, clerk);
     BuildScriptedLevel(scene, *plan, markers);
+    AddCheatPanel(scene);
 }
 
 }  // namespace corvessa

@@ -1,0 +1,73 @@
+#include <filesystem>
+
+#include <fmt/core.h>
+
+#include "core/config/level_data_controller.h"
+#include "core/save/data_controller.h"
+#include "core/scenes/scene_controller.h"
+#include "engine/storage/files.h"
+#include "online/nuvex_controller.h"
+#include "scenes/game.h"
+#include "support/runtime_test.h"
+
+namespace corvessa {
+namespace {
+
+/// The game from its start in the courtyard, on a device that the local backend does or does not call a tester's.
+class CheatPanelJourney : public RuntimeTest {
+protected:
+    void Start(bool development) {
+        std::filesystem::create_directories(folder.path() / "local-backend");
+        ReplaceFile(folder.path() / "local-backend" / "sdk.json",
+                    fmt::format(R"({{"development": {}}})", development ? "true" : "false"));
+        driver.options().start = StartGame;
+        driver.Restart();
+        driver.Until("Splash");
+        ASSERT_TRUE(driver.RunUntil([] { return DataController::Instance()->IsLoaded(); }));
+        driver.Wait(1);
+        SceneController::Instance()->LoadScene(SceneName::MENU, false);
+        driver.Until(SceneName::MENU);
+        driver.Wait(1.5);
+    }
+};
+
+TEST_F(CheatPanelJourney, APlayerNeverSeesTheTools) {
+    Start(false);
+    EXPECT_FALSE(driver.IsShown("OpenCheat"));
+}
+
+TEST_F(CheatPanelJourney, ATesterAddsGemsByTaps) {
+    Start(true);
+    ASSERT_TRUE(driver.IsShown("OpenCheat"));
+    EXPECT_FALSE(driver.IsShown("AddGem"));
+    const int gems = DataController::Instance()->Gem();
+    driver.Tap("OpenCheat");
+    driver.Wait(1);
+    driver.Tap("Gems");
+    driver.Type("30");
+    driver.Tap("AddGem");
+    EXPECT_EQ(DataController::Instance()->Gem(), gems + 30);
+    driver.Tap("CheatDialog/Window/Close");
+    driver.Wait(1);
+    EXPECT_FALSE(driver.IsShown("AddGem"));
+    EXPECT_TRUE(driver.IsShown("OpenCheat"));
+}
+
+TEST_F(CheatPanelJourney, ATesterWinsALevelAtOnce) {
+    Start(true);
+    const auto levels = LevelDataController::Instance();
+    levels->currentLevel = levels->GetLevelData(1, 6);
+    SceneController::Instance()->LoadScene("Hotel_1", false);
+    driver.Until("TargetState");
+    driver.Tap("Start");
+    driver.Wait(2);
+    driver.Tap("OpenCheat");
+    driver.Wait(1);
+    driver.Tap("Win");
+    driver.Until("WinState");
+    EXPECT_FALSE(driver.IsShown("Win"));
+    EXPECT_TRUE(DataController::Instance()->GetLevelById(1, 6)->Passed());
+}
+
+}  // namespace
+}  // namespace corvessa
