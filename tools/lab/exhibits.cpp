@@ -218,6 +218,17 @@ void RewardRows(Driver& driver) {
     driver.Wait(1);
 }
 
+/// A level of the first hotel a moment after each of a number of taps, as the screens they open settle.
+Stage TappedInLevel(std::vector<std::string> taps) {
+    return [=](Driver& driver) {
+        Level(6, 8)(driver);
+        for (const std::string& name : taps) {
+            driver.Tap(name);
+            driver.Wait(0.6);
+        }
+    };
+}
+
 /// The courtyard, some seconds after the last of a number of taps on one thing.
 Stage AfterTapping(const std::string& name, double seconds, int taps = 1) {
     return [=](Driver& driver) {
@@ -442,30 +453,9 @@ std::vector<Exhibit> Exhibits() {
         {"hotel-1-cheat-panel", AsTester(CheatToolsInLevel)},
         {"hotel-1-busy", Level(17, 40)},
         {"hotel-1-won", LevelWon},
-        {"hotel-1-pause",
-         [](Driver& driver) {
-             Level(6, 8)(driver);
-             driver.Tap("Pause");
-             driver.Wait(0.6);
-         }},
-        {"hotel-1-quit",
-         [](Driver& driver) {
-             Level(6, 8)(driver);
-             driver.Tap("Pause");
-             driver.Wait(0.6);
-             driver.Tap("Quit");
-             driver.Wait(0.6);
-         }},
-        {"hotel-1-quit-info",
-         [](Driver& driver) {
-             Level(6, 8)(driver);
-             driver.Tap("Pause");
-             driver.Wait(0.6);
-             driver.Tap("Quit");
-             driver.Wait(0.6);
-             driver.Tap("Well/Info");
-             driver.Wait(0.3);
-         }},
+        {"hotel-1-pause", TappedInLevel({"Pause"})},
+        {"hotel-1-quit", TappedInLevel({"Pause", "Quit"})},
+        {"hotel-1-quit-info", TappedInLevel({"Pause", "Quit", "Well/Info"})},
         {"hotel-1-boosts", Playing(12, 11, 20)},
         {"hotel-1-energy-rush", Playing(12, 11, 10, EnergyRush)},
         {"buy-boost", Playing(12, 11, 5,
