@@ -29,6 +29,28 @@ std::string WholeSeconds(float left) {
 
 }  // namespace
 
+Routine RunAdCountdown(AdCountdown countdown, float* elapsed) {
+    *elapsed = 0;
+    SetActive(countdown.closeBtn, false);
+    if (countdown.resetsAtStart) {
+        SetActive(countdown.installBtn, false);
+        if (countdown.countDownCircle) countdown.countDownCircle->object().SetActive(true);
+    }
+    const float wait = countdown.waitTime;
+    while (*elapsed < wait) {
+        const float left = wait - *elapsed;
+        if (countdown.countDownText) {
+            countdown.countDownText->SetText(countdown.shortestText ? fmt::format("{}", left) : WholeSeconds(left));
+        }
+        if (countdown.countDownCircle) countdown.countDownCircle->fillAmount = 1 - *elapsed / wait;
+        co_await RealSeconds{1};
+        *elapsed += 1;
+    }
+    if (countdown.countDownCircle) countdown.countDownCircle->object().SetActive(false);
+    SetActive(countdown.closeBtn, true);
+    SetActive(countdown.installBtn, true);
+}
+
 // The icon
 
 void NuvexAdsIcon::OnFirstFrame() {
@@ -76,21 +98,11 @@ void NuvexInterstitialAds::OnFirstFrame() {
         const bool shown = adsData->IsAdsAvaiable() && ShowPictureFile(*adsImage, adsData->GetAdsPath());
         adsImage->object().SetActive(shown);
     }
-    Start(CountDown());
-}
-
-Routine NuvexInterstitialAds::CountDown() {
-    eslapseTime = 0;
-    SetActive(closeBtn, false);
-    if (countDownCircle) countDownCircle->object().SetActive(true);
-    while (eslapseTime < waitTime) {
-        if (countDownText) countDownText->SetText(WholeSeconds(waitTime - eslapseTime));
-        if (countDownCircle) countDownCircle->fillAmount = 1 - eslapseTime / waitTime;
-        co_await RealSeconds{1};
-        eslapseTime += 1;
-    }
-    if (countDownCircle) countDownCircle->object().SetActive(false);
-    SetActive(closeBtn, true);
+    Start(RunAdCountdown({.closeBtn = closeBtn,
+                          .countDownText = countDownText,
+                          .countDownCircle = countDownCircle,
+                          .waitTime = waitTime},
+                         &eslapseTime));
 }
 
 void NuvexInterstitialAds::OnClickAds() {
@@ -126,21 +138,15 @@ void NuvexVideoAds::Init(const NuvexAdsData& element, Action closeAndReward, Act
 
 void NuvexVideoAds::OnFirstFrame() {
     if (adsData && adsData->IsAdsAvaiable() && videoPlayer) videoPlayer->Play(adsData->GetAdsPath());
-    Start(CountDown());
-}
-
-Routine NuvexVideoAds::CountDown() {
-    eslapseTime = 0;
-    SetActive(closeBtn, false);
-    while (eslapseTime < waitTime) {
-        if (countDownText) countDownText->SetText(fmt::format("{}", waitTime - eslapseTime));
-        if (countDownCircle) countDownCircle->fillAmount = 1 - eslapseTime / waitTime;
-        co_await RealSeconds{1};
-        eslapseTime += 1;
-    }
-    if (countDownCircle) countDownCircle->object().SetActive(false);
-    SetActive(closeBtn, true);
-    SetActive(installBtn, true);
+    // The video's count leaves the circle as the template has it, and ends with the install button.
+    Start(RunAdCountdown({.closeBtn = closeBtn,
+                          .installBtn = installBtn,
+                          .countDownText = countDownText,
+                          .countDownCircle = countDownCircle,
+                          .waitTime = waitTime,
+                          .shortestText = true,
+                          .resetsAtStart = false},
+                         &eslapseTime));
 }
 
 void NuvexVideoAds::OnClickAds() {

@@ -15,6 +15,25 @@ namespace corvessa {
 
 class VideoPlayer;
 
+/// What an advert's countdown drives, and how.
+struct AdCountdown {
+    Ref<Object> closeBtn;
+    /// Shown with the close button at the end, when there is one.
+    Ref<Object> installBtn;
+    Ref<Label> countDownText;
+    /// Empties clockwise as the seconds go.
+    Ref<Image> countDownCircle;
+    float waitTime = 5;
+    /// The seconds left as a number in its shortest form (10, 9.5), rather than whole.
+    bool shortestText = false;
+    /// Shows the circle, and hides the install button, as the count begins.
+    bool resetsAtStart = true;
+};
+
+/// Counts `waitTime` down in whole seconds of real time, adding each to `*elapsed` (which starts at 0), then hides
+/// the circle and shows the close and install buttons. It runs on while the game's time stands still.
+Routine RunAdCountdown(AdCountdown countdown, float* elapsed);
+
 /// A small advert in a screen for the backend's icon creative. It looks for one once, `delay` seconds of real time
 /// after it starts, and stays hidden when there is none.
 class NuvexAdsIcon final : public Component {
@@ -53,9 +72,6 @@ public:
     void OnClickAds();
     void OnClickClose();
     void OnFirstFrame() override;
-
-private:
-    Routine CountDown();
 };
 
 /// A rewarded video that can be closed once its countdown has run. Closing then gives the reward; closing earlier
@@ -81,9 +97,6 @@ public:
     void OnClickAds();
     void OnClickClose();
     void OnFirstFrame() override;
-
-private:
-    Routine CountDown();
 };
 
 }  // namespace corvessa

@@ -13,6 +13,7 @@
 #include "engine/ui/picture_file.h"
 #include "engine/ui/video_player.h"
 #include "online/hosted/firebase_service_controller.h"
+#include "sdk/nuvex_ad_views.h"
 
 namespace corvessa {
 namespace {
@@ -127,21 +128,11 @@ void VelmoraInterstitialAds::OnFirstFrame() {
         const bool shown = adsData->IsAdsAvaiable() && ShowPictureFile(*adsImage, adsData->GetAdsPath());
         SetActive(adsImage, shown);
     }
-    Start(CountDown());
-}
-
-Routine VelmoraInterstitialAds::CountDown() {
-    eslapseTime = 0;
-    SetActive(closeBtn, false);
-    SetActive(countDownCircle, true);
-    while (eslapseTime < waitTime) {
-        if (countDownText) countDownText->SetText(fmt::format("{}", int(std::floor(waitTime - eslapseTime))));
-        if (countDownCircle) countDownCircle->fillAmount = 1 - eslapseTime / waitTime;
-        co_await RealSeconds{1};
-        eslapseTime += 1;
-    }
-    SetActive(countDownCircle, false);
-    SetActive(closeBtn, true);
+    Start(RunAdCountdown({.closeBtn = closeBtn,
+                          .countDownText = countDownText,
+                          .countDownCircle = countDownCircle,
+                          .waitTime = waitTime},
+                         &eslapseTime));
 }
 
 void VelmoraInterstitialAds::OnClickAds() {
@@ -173,24 +164,15 @@ void VelmoraVideoAds::Init(const AdsElement& element, Action closeAndReward, Act
 
 void VelmoraVideoAds::OnFirstFrame() {
     if (adsData && adsData->IsAdsAvaiable() && videoPlayer) videoPlayer->Play(adsData->GetAdsPath());
-    Start(CountDown());
-}
-
-Routine VelmoraVideoAds::CountDown() {
-    eslapseTime = 0;
+    // Ten seconds, whatever the template says.
     waitTime = WAIT_SECONDS;
-    SetActive(closeBtn, false);
-    SetActive(installBtn, false);
-    SetActive(countDownCircle, true);
-    while (eslapseTime < waitTime) {
-        if (countDownText) countDownText->SetText(fmt::format("{}", waitTime - eslapseTime));
-        if (countDownCircle) countDownCircle->fillAmount = 1 - eslapseTime / waitTime;
-        co_await RealSeconds{1};
-        eslapseTime += 1;
-    }
-    SetActive(countDownCircle, false);
-    SetActive(closeBtn, true);
-    SetActive(installBtn, true);
+    Start(RunAdCountdown({.closeBtn = closeBtn,
+                          .installBtn = installBtn,
+                          .countDownText = countDownText,
+                          .countDownCircle = countDownCircle,
+                          .waitTime = waitTime,
+                          .shortestText = true},
+                         &eslapseTime));
 }
 
 void VelmoraVideoAds::OnClickAds() {

@@ -66,9 +66,6 @@ public:
     void OnClickClose();
     void OnFirstFrame() override;
     void OnAppPause(bool paused) override;
-
-private:
-    Routine CountDown();
 };
 
 /// A rewarded cross-promotion video that can be closed once its ten-second countdown has run, in real time. Closing
@@ -98,9 +95,6 @@ public:
     void OnClickClose();
     void OnFirstFrame() override;
     void OnAppPause(bool paused) override;
-
-private:
-    Routine CountDown();
 };
 
 }  // namespace corvessa
