@@ -8,6 +8,7 @@
 #include "engine/storage/files.h"
 #include "online/nuvex_controller.h"
 #include "scenes/game.h"
+#include "support/outside_services.h"
 #include "support/runtime_test.h"
 
 namespace corvessa {
@@ -17,9 +18,7 @@ namespace {
 class CheatPanelJourney : public RuntimeTest {
 protected:
     void Start(bool development) {
-        std::filesystem::create_directories(folder.path() / "local-backend");
-        ReplaceFile(folder.path() / "local-backend" / "sdk.json",
-                    fmt::format(R"({{"development": {}}})", development ? "true" : "false"));
+        WriteDevelopmentSwitch(folder.path(), development);
         driver.options().start = StartGame;
         driver.Restart();
         driver.Until("Splash");

@@ -6,6 +6,7 @@
 #include "online/hosted/firebase_service_controller.h"
 #include "scenes/game.h"
 #include "sdk/nuvex_core.h"
+#include "support/outside_services.h"
 #include "support/runtime_test.h"
 
 namespace corvessa {
@@ -15,9 +16,7 @@ namespace {
 class NuvexGlue : public RuntimeTest {
 protected:
     void Start(bool development) {
-        std::filesystem::create_directories(folder.path() / "local-backend");
-        ReplaceFile(folder.path() / "local-backend" / "sdk.json",
-                    fmt::format(R"({{"development": {}}})", development ? "true" : "false"));
+        WriteDevelopmentSwitch(folder.path(), development);
         driver.options().start = StartGame;
         driver.Restart();
         driver.Until("Splash");

@@ -1,5 +1,6 @@
 #include "support/outside_services.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "lab/driver.h"
@@ -9,6 +10,12 @@ namespace corvessa {
 void WriteRemoteConfig(const Path& dataFolder, std::string_view text) {
     std::filesystem::create_directories(dataFolder / "local-backend");
     ReplaceFile(dataFolder / "local-backend/remote_config.json", text);
+}
+
+void WriteDevelopmentSwitch(const Path& dataFolder, bool development) {
+    std::filesystem::create_directories(dataFolder / "local-backend");
+    ReplaceFile(dataFolder / "local-backend" / "sdk.json",
+                fmt::format(R"({{"development": {}}})", development ? "true" : "false"));
 }
 
 std::vector<std::string> TakeEvents(Driver& driver, std::string_view kind, const std::vector<std::string>& members) {

@@ -10,6 +10,9 @@ namespace corvessa {
 
 class Driver;
 
+/// Has the backend inside a game with that data folder report the development environment, or production.
+void WriteDevelopmentSwitch(const Path& dataFolder, bool development);
+
 /// Writes the remote_config.json of the backend inside a game with that data folder.
 void WriteRemoteConfig(const Path& dataFolder, std::string_view text);
 

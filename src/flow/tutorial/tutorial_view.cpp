@@ -16,6 +16,17 @@ constexpr float HOST_SCALE = 1.75f;
 /// Who speaks: the hotel's concierge, in the clerk's second uniform.
 constexpr std::string_view HOST_SKIN = "1";
 
+/// The concierge below `host`, playing `clip` each time she is shown.
+void HostFigure(Object& host, std::string_view clip) {
+    Object& figure = host.AddChild("Figure");
+    figure.scale = Vec2{HOST_SCALE};
+    Rig& rig = AddUiRig(figure, "clerk");
+    rig.SetSkin(HOST_SKIN);
+    auto& plays = figure.Add<PlayOnShow>();
+    plays.animator = rig;
+    plays.clip = std::string(clip);
+}
+
 /// What a step's view hands on to its state.
 struct StepView {
     std::vector<Ref<Object>> childs;
@@ -79,13 +90,7 @@ void BuildSpeech(Object& step, const TutorialStepData& data, StepView& view) {
 
     Object& host = speech.AddChild("Host");
     Box::Of(host).Sized(0, 0).At({0.12f, 0}, {0, 8});
-    Object& figure = host.AddChild("Figure");
-    figure.scale = Vec2{HOST_SCALE};
-    Rig& rig = AddUiRig(figure, "clerk");
-    rig.SetSkin(HOST_SKIN);
-    auto& greets = figure.Add<PlayOnShow>();
-    greets.animator = rig;
-    greets.clip = "Greet";
+    HostFigure(host, "Greet");
 
     Image& bubble = kit::Picture(speech, "Bubble", "ui/bubble");
     Box::Of(bubble).Sized(AUTO, AUTO).At(Anchor::RIGHT, {-8, 8});
@@ -123,13 +128,7 @@ void BuildPanel(Object& step, const TutorialStepData& data, StepView& view) {
     Object& host = root.Need("Window").AddChild("Host");
     Box::Of(host).Sized(0, 0).floating = true;
     Box::Of(host).At(Anchor::BOTTOM_LEFT, {-70, 6});
-    Object& figure = host.AddChild("Figure");
-    figure.scale = Vec2{HOST_SCALE};
-    Rig& rig = AddUiRig(figure, "clerk");
-    rig.SetSkin(HOST_SKIN);
-    auto& greets = figure.Add<PlayOnShow>();
-    greets.animator = rig;
-    greets.clip = "Wave";
+    HostFigure(host, "Wave");
     view.childAnimator = root.Get<Animator>();
     view.childs.emplace_back(root);
 }
