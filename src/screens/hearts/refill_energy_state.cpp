@@ -1,4 +1,4 @@
-#include "flow/lobby/refill_energy_state.h"
+#include "screens/hearts/refill_energy_state.h"
 
 #include <cmath>
 #include <string>

@@ -1,8 +1,9 @@
+#include "screens/hearts/refill_energy_view.h"
+
 #include "engine/ui/box.h"
 #include "engine/ui/stack.h"
-#include "flow/lobby/lobby_views.h"
-#include "flow/lobby/refill_energy_state.h"
 #include "liveops/rewards/pack_button.h"
+#include "screens/hearts/refill_energy_state.h"
 #include "widgets/kit.h"
 
 namespace corvessa {
