@@ -2,9 +2,9 @@
 
 #include "core/scenes/scene_controller.h"
 #include "scenes/boot_scene.h"
-#include "scenes/courtyard/courtyard_scene.h"
 #include "scenes/hotel/hotel_scene.h"
 #include "scenes/loading_scene.h"
+#include "scenes/menu/menu_scene.h"
 #include "scenes/splash_scene.h"
 
 namespace corvessa {
@@ -14,7 +14,7 @@ void StartGame() {
     scenes.Define(SceneName::BOOT, BuildBootScene);
     scenes.Define(SceneName::LOADING, BuildLoadingScene);
     scenes.Define(SceneName::SPLASH, BuildSplashScene);
-    scenes.Define(SceneName::MENU, BuildCourtyardScene);
+    scenes.Define(SceneName::MENU, BuildMenuScene);
     // A level plays in its hotel's scene; the first level has a scene name of its own.
     scenes.Define(SceneName::FIRST_LEVEL, [](Object& scene) { BuildHotelScene(scene, 1); });
     scenes.Define("Hotel_1", [](Object& scene) { BuildHotelScene(scene, 1); });

@@ -52,12 +52,13 @@ TEST_F(HotelLevel, TheFirstLevelIsWonByTapsFromTheTitleScreen) {
     EXPECT_TRUE(DataController::Instance()->GetLevelById(1, 1)->Passed());
     // The win screen's buttons come a moment after the screen.
     driver.Until("Continue");
+    // The next level starts with no boost of the last one still picked.
+    LevelDataController::Instance()->boosts = {BoostType::MoveSpeed};
     driver.Tap("Continue");
     driver.Until(SceneName::MENU);
 
-    // The next level starts with no boost of the last one still picked.
-    LevelDataController::Instance()->boosts = {BoostType::MoveSpeed};
-    driver.Wait(1);
+    // The lobby takes the finger again once it has shown the win.
+    driver.Wait(4);
     driver.Tap("Play");
     driver.Until("TargetState");
     EXPECT_EQ(LevelDataController::Instance()->currentLevel->id, 2);

@@ -15,6 +15,7 @@
 #include "flow/tutorial/tutorial_target.h"
 #include "lab/bot.h"
 #include "lab/gallery.h"
+#include "liveops/rewards/gift_code_reward.h"
 #include "liveops/rewards/reward_panel.h"
 #include "online/ads/ads_controller.h"
 #include "online/ads/iron_source_ads_controller.h"
@@ -28,14 +29,19 @@
 #include "simulation/items/hotel_items.h"
 #include "widgets/currency/currency_state.h"
 #include "widgets/kit.h"
+#include "widgets/panels/confirm_panel.h"
+#include "widgets/panels/message_popup.h"
+#include "widgets/panels/rate_panel.h"
+#include "widgets/panels/simple_panel.h"
+#include "widgets/popup_queue/queue_popup.h"
 
 namespace corvessa {
 namespace {
 
 using Stage = std::function<void(Driver&)>;
 
-/// The courtyard stands in for the lobby.
-void EnterCourtyard(Driver& driver) {
+/// The lobby, once it has settled.
+void EnterLobby(Driver& driver) {
     driver.Until("Splash");
     SceneController::Instance()->LoadScene(SceneName::MENU, false);
     driver.Until(SceneName::MENU);
@@ -206,7 +212,7 @@ void WonWithOffer(Driver& driver) {
 
 /// A reward panel with six things in it, without the box.
 void RewardRows(Driver& driver) {
-    EnterCourtyard(driver);
+    EnterLobby(driver);
     const Pack pack{.id = "gallery",
                     .gem = 30,
                     .coin = 1500,
@@ -229,15 +235,48 @@ Stage TappedInLevel(std::vector<std::string> taps) {
     };
 }
 
-/// The courtyard, some seconds after the last of a number of taps on one thing.
-Stage AfterTapping(const std::string& name, double seconds, int taps = 1) {
+/// The lobby, some seconds after a tap on one thing.
+Stage AfterTapping(const std::string& name, double seconds) {
     return [=](Driver& driver) {
-        EnterCourtyard(driver);
-        for (int tap = 1; tap <= taps; ++tap) {
-            driver.Tap(name);
-            driver.Wait(tap < taps ? 2.5 : seconds);
-        }
+        EnterLobby(driver);
+        driver.Tap(name);
+        driver.Wait(seconds);
     };
+}
+
+/// The lobby, some seconds after something has been opened in it.
+Stage InLobby(std::function<void()> open, double seconds) {
+    return [open = std::move(open), seconds](Driver& driver) {
+        EnterLobby(driver);
+        open();
+        driver.Wait(seconds);
+    };
+}
+
+/// Flies a reward from the middle of the screen to the currency bar.
+Stage RewardFlight(std::function<void(const CurrencyState&, Vec2)> fly, double seconds) {
+    return InLobby([fly = std::move(fly)] { fly(*CurrencyState::Instance(), Vec2{0, -1}); }, seconds);
+}
+
+/// Leaves the popup queue once its panel has gone.
+class LeaveWithPanel : public Component {
+public:
+    Ref<Object> panel;
+    void OnUpdate() override {
+        if (!panel) Destroy(object());
+    }
+};
+
+/// Two notices that wait their turn in the popup queue.
+void QueueTwoNotices() {
+    for (int number = 1; number <= 2; ++number) {
+        PopupHolder& holder = Instantiate(BuildPopupHolder);
+        holder.onStart.Add(holder, [&holder] {
+            SimplePanel& panel = Instantiate(BuildSimplePanel);
+            panel.descriptionText = Tr("info_goals_text");
+            holder.object().Add<LeaveWithPanel>().panel = panel.object();
+        });
+    }
 }
 
 /// The game on a tester's device: the local backend reports the development environment.
@@ -263,7 +302,7 @@ void CheatToolsInLevel(Driver& driver) {
 /// The currency bar of a player who is well into the game and has a free spin.
 Stage BarWith(int coins, int unlimitedSeconds) {
     return [=](Driver& driver) {
-        EnterCourtyard(driver);
+        EnterLobby(driver);
         DataController& data = *DataController::Instance();
         data.SetCoin(coins);
         data.SetGem(65);
@@ -280,7 +319,7 @@ Stage BarWith(int coins, int unlimitedSeconds) {
 /// hearts for so many seconds. With hearts missing it is opened by the bar's heart, else straight through its machine.
 Stage RefillPanel(int hearts, int since, int unlimitedSeconds) {
     return [=](Driver& driver) {
-        EnterCourtyard(driver);
+        EnterLobby(driver);
         DataController& data = *DataController::Instance();
         data.SetGem(65);
         data.SetHeart(hearts);
@@ -360,7 +399,7 @@ void Toggles(Driver& driver) {
     Progress(20, 65);
     DataController::Instance()->AddBoost(int(BoostType::MoveSpeed), 3);
     LevelDataController::Instance()->boosts = {BoostType::MoveSpeed};
-    EnterCourtyard(driver);
+    EnterLobby(driver);
     Instantiate([](Object& parent) -> Object& {
         Object& root = kit::Screen(parent, "BoostCard", theme::PANEL);
         Stack& body = kit::Dialog(root, "Boosts", 560, kit::Secondary);
@@ -373,7 +412,7 @@ void Toggles(Driver& driver) {
 /// The courtyard once every source of adverts has its creatives, shown through one source alone.
 Stage Advert(std::function<IAdsInterface*()> source, bool video, double seconds, bool load = false) {
     return [=](Driver& driver) {
-        EnterCourtyard(driver);
+        EnterLobby(driver);
         // The mediation loads its interstitials of itself only every half minute.
         if (load && source()) source()->LoadInterstitial();
         const auto ready = [&] {
@@ -411,7 +450,7 @@ void AdvertIcons(Driver& driver) {
         if (saved.chapterId == 1 && saved.id <= 12) saved.level = 1;
     }
     driver.Wait(6);
-    EnterCourtyard(driver);
+    EnterLobby(driver);
     driver.Wait(11);
 }
 
@@ -423,6 +462,11 @@ void Consent(Driver& driver) {
     driver.Wait(1.5);
 }
 
+/// The house's gift code, which every player may redeem once, through the reward panel.
+void RedeemWelcome() {
+    RedeemGiftCodeReward("WELCOME", RewardPanelTemplate, [](const std::string&) {});
+}
+
 }  // namespace
 
 std::vector<Exhibit> Exhibits() {
@@ -430,19 +474,24 @@ std::vector<Exhibit> Exhibits() {
         {"boot", [](Driver& driver) { driver.Step(); }},
         {"loading", [](Driver& driver) { driver.Until("Mask"); }},
         {"splash", [](Driver& driver) { driver.Until("Splash"); }},
-        {"courtyard", EnterCourtyard},
-        {"information", AfterTapping("Info", 1)},
-        {"toast", AfterTapping("Greet", 0.5)},
-        {"confirm", AfterTapping("Ring", 1)},
-        {"queued-popup", AfterTapping("Post", 1.5)},
-        {"rate", AfterTapping("Review", 1)},
-        {"controls", AfterTapping("Desk", 1)},
+        {"lobby", EnterLobby},
+        {"information", InLobby([] { Instantiate(BuildSimplePanel).descriptionText = Tr("info_goals_text"); }, 1)},
+        {"toast", InLobby([] { MessagePopup::Spawn({0, -2.6f}, Tr("info_goals_title")); }, 0.5)},
+        {"confirm", InLobby([] { Instantiate(BuildConfirmPanel, Tr("quit_text")); }, 1)},
+        {"queued-popup", InLobby(QueueTwoNotices, 1.5)},
+        {"rate", InLobby([] { Instantiate(BuildRatePanel); }, 1)},
         {"cheat-panel", AsTester(AfterTapping("OpenCheat", 1))},
-        {"flight-coins", AfterTapping("Fountain", 1.1)},
-        {"flight-gems", AfterTapping("Fountain", 0.6, 2)},
-        {"flight-heart", AfterTapping("Fountain", 0.75, 3)},
-        {"flight-curve", AfterTapping("Fountain", 1.1, 4)},
-        {"flight-unlimited", AfterTapping("Fountain", 0.6, 5)},
+        {"flight-coins",
+         RewardFlight([](const CurrencyState& bar, Vec2 from) { bar.IncreaseCoinEffect(from, 50); }, 1.1)},
+        {"flight-gems", RewardFlight([](const CurrencyState& bar, Vec2 from) { bar.IncreaseGemEffect(from, 5); }, 0.6)},
+        {"flight-heart",
+         RewardFlight([](const CurrencyState& bar, Vec2 from) { bar.IncreaseHeartEffect(from, 1); }, 0.75)},
+        {"flight-curve", RewardFlight(
+                             [](const CurrencyState& bar, Vec2 from) {
+                                 bar.IncreaseCoinCurveEffect(from, 80, 8, Spline({from, from + Vec2{3, 1.5f}, from}));
+                             },
+                             1.1)},
+        {"flight-unlimited", RewardFlight([](const CurrencyState& bar, Vec2 from) { bar.UnlimitedHeart(from); }, 0.6)},
         {"bar-refilling", BarWith(2480, 0)},
         {"bar-unlimited", BarWith(2147483647, 7200)},
         {"hearts-full", RefillPanel(5, 0, 0)},
@@ -520,8 +569,8 @@ std::vector<Exhibit> Exhibits() {
              driver.Until("LoseState");
              driver.Wait(2);
          }},
-        {"reward-box", AfterTapping("Gift", 1.6)},
-        {"reward-gift", AfterTapping("Gift", 4.2)},
+        {"reward-box", InLobby(RedeemWelcome, 1.6)},
+        {"reward-gift", InLobby(RedeemWelcome, 4.2)},
         {"reward-rows", RewardRows},
     };
 }

@@ -1,0 +1,216 @@
+// The lobby's buttons, the gates that keep features closed until enough levels are passed, and the badges.
+
+#include <algorithm>
+
+#include "core/config/hotel_data_controller.h"
+#include "core/config/level_data_controller.h"
+#include "core/save/data_controller.h"
+#include "core/scenes/scene_controller.h"
+#include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/motion/animator.h"
+#include "screens/lobby/lobby_state.h"
+#include "widgets/effects/button_effect.h"
+
+namespace corvessa {
+namespace {
+
+constexpr int MISSION_PASSED = 23;
+constexpr int MARKET_PASSED = 26;
+/// A side bar scrolls once it holds more buttons than this.
+constexpr int SIDE_BAR_ROOM = 2;
+
+int Passed() {
+    return LevelDataController::Instance()->GetCurrentTotalPassedLevel();
+}
+
+/// Greys a button out or brings it back, and switches its press effect with it.
+void SetButtonLook(Object& button, bool enabled) {
+    ButtonEffect* effect = button.GetInChildren<ButtonEffect>();
+    if (!effect) return;
+    effect->IsEnable = enabled;
+    const auto& looks = effect->Effects();
+    const std::size_t look = enabled ? ButtonEffect::NORMAL : ButtonEffect::LOCKED;
+    if (button.visual && look < looks.size()) button.visual->material = looks[look];
+}
+
+void ShowArrows(ScrollView* bar, Object* up, Object* down, Object* backdrop) {
+    if (!bar || !bar->content) return;
+    int active = 0;
+    for (int child = 0; child < bar->content->object().ChildCount(); ++child) {
+        if (bar->content->object().Child(child).activeSelf()) ++active;
+    }
+    const bool scrolls = active > SIDE_BAR_ROOM;
+    for (Object* part : {up, down, backdrop}) {
+        if (part) part->SetActive(scrolls);
+    }
+    bar->vertical = scrolls;
+}
+
+void PlayOn(Object* bar, std::string_view state) {
+    if (!bar) return;
+    if (Animator* animator = bar->Get<Animator>()) animator->Restart(state);
+}
+
+}  // namespace
+
+void LobbyState::OnClickPlay() {
+    const LevelData* level = LevelDataController::Instance()->currentLevel;
+    if (!level) return;
+    DataController& data = *DataController::Instance();
+    if (const LevelState* saved = data.GetLevelById(level->chapter, level->id); saved && saved->level == 1) {
+        OpenEndGamePanel();
+        return;
+    }
+    if (Passed() < PLAY_PANEL_PASSED) {
+        if (const HotelData* hotel = HotelDataController::Instance()->GetHotelDataById(level->chapter)) {
+            SceneController::Instance()->LoadScene(hotel->sceneName + level->suffix, false);
+        }
+        return;
+    }
+    const auto advice = HotelDataController::Instance()->GetUpgradeProgress(level->chapter, level->id);
+    const std::vector<int>& seen = data.gameData.tutorialsData;
+    if (advice && std::ranges::find(seen, advice->itemId + advice->itemLevel) == seen.end() && openUpgrades) {
+        openUpgrades(true);
+        return;
+    }
+    if (subStateMachine) subStateMachine->ChangeState("PlayPanelState");
+}
+
+void LobbyState::OnClickUpgrade() {
+    if (openUpgrades) openUpgrades(false);
+}
+
+void LobbyState::OnClickShop() {
+    if (sub2StateMachine) sub2StateMachine->ChangeState("ShopPanel");
+}
+
+void LobbyState::OnClickSetting() {
+    if (subStateMachine) subStateMachine->ChangeState("SettingState");
+}
+
+void LobbyState::OnClickChangeWorld() {
+    if (Passed() < MAP_PASSED) {
+        if (openLockPanel) openLockPanel(FeatureType::Map);
+        return;
+    }
+    ChangeStateWithFogEffect("SelectHotelState");
+}
+
+void LobbyState::OnClickDailyMission() {
+    if (Passed() < MISSION_PASSED) {
+        if (openLockPanel) openLockPanel(FeatureType::Mission);
+    } else if (subStateMachine) {
+        subStateMachine->ChangeState("DailyMissionState");
+    }
+}
+
+void LobbyState::OnClickMarket() {
+    if (Passed() < MARKET_PASSED) {
+        if (openLockPanel) openLockPanel(FeatureType::Market);
+    } else if (subStateMachine) {
+        subStateMachine->ChangeState("MarketState");
+    }
+}
+
+Object* LobbyState::FeatureIcon(FeatureType feature) {
+    return feature == FeatureType::Map ? switchWorldBtn.get() : nullptr;
+}
+
+void LobbyState::OnClickLogBtn() {
+    const bool signedIn = isLoggedIn && isLoggedIn();
+    if (const Template& prompt = signedIn ? logoutTemplate : loginTemplate) Instantiate(prompt);
+}
+
+void LobbyState::OnCloseAllSubState() {
+    if (subStateMachine) subStateMachine->ChangeState(0);
+}
+
+void LobbyState::OpenEndGamePanel() {
+    Log::Info("{}", END_OF_GAME_LOG);
+}
+
+void LobbyState::SetUIActive(bool isActive) {
+    CheckForSubscription();
+    if (facebookBtn) facebookBtn->SetActive(!(isLoggedIn && isLoggedIn()));
+    if (isActive) {
+        AnimShow();
+    } else {
+        AnimHide();
+    }
+}
+
+void LobbyState::AnimShow() {
+    for (Object* bar : {leftSideBtns ? &leftSideBtns->object() : nullptr,
+                        rightSideBtns ? &rightSideBtns->object() : nullptr, topSideBtns.get(), botSideBtns.get()}) {
+        PlayOn(bar, "Appear");
+    }
+}
+
+void LobbyState::AnimHide() {
+    for (Object* bar : {leftSideBtns ? &leftSideBtns->object() : nullptr,
+                        rightSideBtns ? &rightSideBtns->object() : nullptr, topSideBtns.get(), botSideBtns.get()}) {
+        PlayOn(bar, "Disappear");
+    }
+}
+
+void LobbyState::CheckForSubscription() {
+    if (subscribeBtn) {
+        subscribeBtn->SetActive(!DataController::Instance()->gameData.hasSubscribe && Passed() >= SIDE_BUTTONS_PASSED);
+    }
+}
+
+void LobbyState::OnClickSubscribe() {
+    if (subStateMachine) subStateMachine->ChangeState("SubscribeState");
+}
+
+Routine LobbyState::SetArrowActive() {
+    co_await RealSeconds{0.1};
+    while (true) {
+        ShowArrows(leftSideBtns.get(), leftSideArrowUp.get(), leftSideArrowDown.get(), leftSideBg.get());
+        ShowArrows(rightSideBtns.get(), rightSideArrowUp.get(), rightSideArrowDown.get(), rightSideBg.get());
+        co_await RealSeconds{0.25};
+    }
+}
+
+Routine LobbyState::CheckForMapActive() {
+    co_await RealSeconds{0.5};
+    if (!switchWorldBtn) co_return;
+    const bool open = Passed() >= MAP_PASSED;
+    SetButtonLook(*switchWorldBtn, open);
+    if (textLevelUnlockMap) textLevelUnlockMap->object().SetActive(!open);
+    if (Object* name = switchWorldBtn->Find("txtName")) name->SetActive(open);
+}
+
+void LobbyState::OnUpdate() {
+    if (Input::Instance().PointerWentDown()) inactiveTimeStamp = 0;
+}
+
+Routine LobbyState::CheckForInactive(int initStamp) {
+    const int passed = Passed();
+    if (passed < IDLE_HINT_FIRST || passed > IDLE_HINT_LAST || !suggestPlayTut || !playBtn) co_return;
+    while (true) {
+        inactiveTimeStamp += Time::RealDelta();
+        if (inactiveTimeStamp > float(initStamp + 2)) {
+            InstantiateUnder(playBtn->object(), suggestPlayTut).position = {};
+            co_return;
+        }
+        co_await NextFrame{};
+    }
+}
+
+void LobbyState::SetNotiMap() {
+    if (!reputationNotiWorld) return;
+    const LevelData* current = LevelDataController::Instance()->currentLevel;
+    bool shown = false;
+    if (current && (current->chapter != 1 || current->id >= 13)) {
+        const HotelDataController& hotels = *HotelDataController::Instance();
+        // A hotel's running reputation event counts here too, once events are in the lobby.
+        for (int hotel = 1; hotel <= int(hotels.hotelsData().size()) && !shown; ++hotel) {
+            shown = hotels.getTimeCountDown(hotel) <= 0 && IsHotelReady(hotel);
+        }
+    }
+    reputationNotiWorld->SetActive(shown);
+}
+
+}  // namespace corvessa

@@ -1,0 +1,356 @@
+#include "screens/lobby/lobby_state.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "core/audio/audio_controller.h"
+#include "core/config/boost_data_controller.h"
+#include "core/config/gift_box_data.h"
+#include "core/config/hotel_data_controller.h"
+#include "core/config/level_data_controller.h"
+#include "core/config/player_classify_controller.h"
+#include "core/save/data_controller.h"
+#include "core/utils.h"
+#include "engine/base/log.h"
+#include "engine/services/analytics.h"
+#include "engine/storage/preferences.h"
+#include "online/adjust_controller.h"
+#include "online/hosted/firebase_service_controller.h"
+#include "online/push_notification_controller.h"
+#include "screens/lobby/lobby_effect.h"
+#include "widgets/currency/currency_state.h"
+#include "widgets/panels/rate_panel.h"
+#include "widgets/popup_queue/queue_popup.h"
+
+namespace corvessa {
+namespace {
+
+constexpr int HEARTS_FULL_NOTIFICATION = 1;
+/// Real seconds after an entry at which whatever a level or a panel left behind is undone.
+constexpr double FREEZE_GUARD_SECONDS = 3;
+
+LevelDataController& Levels() {
+    return *LevelDataController::Instance();
+}
+
+int Requirement(int hotel) {
+    const HotelData* data = HotelDataController::Instance()->GetHotelDataById(hotel);
+    return data ? data->requirement : 0;
+}
+
+int LastHotel() {
+    const LevelData* last = Levels().GetMaxLevelData();
+    return last ? last->chapter : 0;
+}
+
+bool CameBackWinning() {
+    return Levels().totalCoinGain > 0;
+}
+
+/// "2_15" as a hotel and a level; nothing when either part is not a number.
+std::optional<std::pair<int, int>> ParseUnlock(std::string_view text) {
+    const auto split = text.find('_');
+    if (split == std::string_view::npos) return std::nullopt;
+    int chapter = 0, level = 0;
+    const std::string_view first = text.substr(0, split), second = text.substr(split + 1);
+    if (std::from_chars(first.data(), first.data() + first.size(), chapter).ec != std::errc{}) return std::nullopt;
+    if (std::from_chars(second.data(), second.data() + second.size(), level).ec != std::errc{}) return std::nullopt;
+    return std::pair{chapter, level};
+}
+
+}  // namespace
+
+void LobbyState::OnCreate() {
+    lobbyEffect = object().Get<LobbyEffect>();
+}
+
+void LobbyState::OnFirstFrame() {
+    CatchUpHearts();
+    DataController& data = *DataController::Instance();
+    const double unlimitedElapsed = Utils::Now() - data.gameData.unlimitedHeartTimeStamp;
+    data.SetUnlimitedHeartDuration(data.UnlimitedHeartDuration() - int(std::max(0.0, std::trunc(unlimitedElapsed))));
+    ScheduleHeartsFull();
+    if (const auto audio = AudioController::Find(); audio && musicClip) audio->PlayMusic(musicClip, true);
+    if (const auto bar = CurrencyState::Find()) bar->ChangeState("CoinGemEnergyState", true);
+}
+
+void LobbyState::CatchUpHearts() {
+    DataController& data = *DataController::Instance();
+    const double elapsed = Utils::Now() - data.gameData.heartTimeStamp;
+    // A clock set back adds nothing, and takes nothing away.
+    const int add =
+        std::clamp(int(std::trunc(elapsed / DataController::HEART_REPLENISH_TIME)), 0, DataController::MAX_ENERGY);
+    data.SetHeart(data.Heart() + add);
+}
+
+void LobbyState::ScheduleHeartsFull() {
+    const int hearts = DataController::Instance()->Heart();
+    if (hearts >= DataController::MAX_ENERGY) return;
+    PushNotificationController::CancelNotification(HEARTS_FULL_NOTIFICATION);
+    const double wait = double(DataController::MAX_ENERGY - hearts) * DataController::HEART_REPLENISH_TIME;
+    PushNotificationController::SendNotification(
+        Tr("noti_tittle_3", "Your hearts are full").str(),
+        Tr("noti_des_3", "The hotel is waiting for you. Come back and play!").str(), Time::Local().AddSeconds(wait), 1,
+        false, HEARTS_FULL_NOTIFICATION, PushNotificationController::NewsChannelId);
+}
+
+void LobbyState::OnEnable() {
+    routines.clear();
+    routines.push_back(Start(CheckForFreeze()));
+    if (blockRayCast) blockRayCast->SetActive(false);
+    ShowFog(false);
+    LevelDataController& levels = Levels();
+    levels.boosts.clear();
+    if (!levels.currentLevel) levels.InitCurrentLevel();
+    const LevelData* shown = levels.latestPassLevel ? levels.latestPassLevel : levels.currentLevel;
+    if (shown) {
+        worldIndex() = shown->chapter;
+        SetUserProperties(*shown);
+    }
+    CountDayPlayed();
+    ChangeWorld(worldIndex());
+    CheckForSubscription();
+    if (const auto bus = MessageManager::Instance()) bus->SendMessageWithDelay({YarroMessageType::OnGoToHomeScreen}, 1);
+    popupRoutine = Start(SpawnPopupOnMenu());
+    routines.push_back(Start(SetArrowActive()));
+    routines.push_back(Start(CheckForMapActive()));
+    SetNotiMap();
+    Subscribe(*this, {YarroMessageType::OnBuyIAP});
+}
+
+void LobbyState::SetUserProperties(const LevelData& shown) {
+    Analytics& analytics = Service<Analytics>();
+    if (const LevelData* latest = Levels().GetLatestLevel()) {
+        analytics.SetUserProperty("hotel", std::to_string(latest->chapter));
+    }
+    analytics.SetUserProperty("level", shown.Name());
+    if (const auto classes = PlayerClassifyController::Find()) {
+        analytics.SetUserProperty("paying_type", std::to_string(classes->GetPlayerClassifyLevel()));
+    }
+    const float days =
+        std::floor(float(Utils::Now() - DataController::Instance()->gameData.firstDayTimeStamp) / 86400.f);
+    analytics.SetUserProperty("retent_type", std::to_string(int(days)));
+    const char* userType = FirebaseServiceController::IsGameDesigner() ? "GD"
+                           : FirebaseServiceController::IsTester()     ? "Tester"
+                                                                       : "User";
+    analytics.SetUserProperty("user_type", userType);
+}
+
+void LobbyState::CountDayPlayed() {
+    const DateTime today = Time::Local();
+    const int day = today.Year() * 10000 + today.Month() * 100 + today.Day();
+    std::vector<int>& played = DataController::Instance()->gameData.dayPlayed;
+    if (std::ranges::find(played, day) != played.end()) return;
+    // The next save writes the list.
+    played.push_back(day);
+    Service<Analytics>().SetUserProperty("days_played", std::to_string(played.size()));
+    AdjustController::LogRetention();
+}
+
+void LobbyState::OnDisable() {
+    Announce(YarroMessageType::OnChangeScene);
+    Unsubscribe(*this);
+    // The routines started here stop with the screen; the fog's changes, being asynchronous, go on.
+}
+
+void LobbyState::OnAppPause(bool paused) {
+    if (paused) return;
+    DataController& data = *DataController::Instance();
+    const double elapsed = Utils::Now() - data.gameData.unlimitedHeartTimeStamp;
+    data.SetUnlimitedHeartDuration(data.UnlimitedHeartDuration() - int(std::max(0.0, std::trunc(elapsed))));
+}
+
+void LobbyState::Handle(const Message& /*message*/) {
+    // The VIP offer's icon follows purchases once the offer is in the lobby.
+}
+
+Routine LobbyState::CheckForFreeze() {
+    co_await RealSeconds{FREEZE_GUARD_SECONDS};
+    Time::SetScale(1);
+    if (blockRayCast) blockRayCast->SetActive(false);
+}
+
+// The entry sequence
+
+Routine LobbyState::SpawnPopupOnMenu() {
+    using Check = void (LobbyState::*)();
+    // The daily reward, the daily missions, the offers, the VIP sale and the live events have their checks in this
+    // row, between these, once those features are in the lobby.
+    static constexpr std::array<Check, 11> CHECKS{
+        &LobbyState::SpawnFullGiftBox,      &LobbyState::SpawnDelayReward,   &LobbyState::SpawnNewHotelPanel,
+        &LobbyState::SpawnSubscribe,        &LobbyState::SpawnChangeWorld,   &LobbyState::SpawnTutorialMenu,
+        &LobbyState::SpawnFeatureTutorial,  &LobbyState::SpawnBoostTutorial, &LobbyState::SpawnItemUnlockTutorial,
+        &LobbyState::SpawnCompletedUpgrade, &LobbyState::SpawnOutsidePanel,
+    };
+    for (const Check check : CHECKS) {
+        co_await RealSeconds{CHECK_INTERVAL};
+        (this->*check)();
+    }
+}
+
+void LobbyState::RestartEntrySequence() {
+    popupRoutine.Stop();
+    popupRoutine = Start(SpawnPopupOnMenu());
+}
+
+void LobbyState::QueuePopup(std::function<void(Ref<Object> holder)> open) {
+    PopupHolder& holder = InstantiateUnder(object(), BuildPopupHolder);
+    holder.onStart.Add(holder, [open = std::move(open), made = Ref<Object>(holder.object())] { open(made); });
+}
+
+bool LobbyState::CheckClaimGiftBox(const LevelData& level) {
+    const auto& hotels = GiftBoxData::Instance()->giftBoxDatas().arrGiftBoxHotel;
+    if (level.chapter < 1 || level.chapter > int(hotels.size())) return false;
+    const auto& boxes = hotels[std::size_t(level.chapter - 1)].arrGiftBoxModel;
+    return std::ranges::any_of(boxes, [&](const GiftBoxModel& box) {
+        return level.id == box.levelBonus + 1 && !GiftBoxData::Instance()->isClaim(level.chapter, box.levelBonus);
+    });
+}
+
+void LobbyState::SpawnFullGiftBox() {
+    const LevelData* current = Levels().currentLevel;
+    if (!current || !openGiftBox) return;
+    const auto& hotels = GiftBoxData::Instance()->giftBoxDatas().arrGiftBoxHotel;
+    if (current->chapter < 1 || current->chapter > int(hotels.size())) return;
+    const auto& boxes = hotels[std::size_t(current->chapter - 1)].arrGiftBoxModel;
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        const GiftBoxModel& box = boxes[index];
+        if (current->id != box.levelBonus + 1 || GiftBoxData::Instance()->isClaim(current->chapter, box.levelBonus)) {
+            continue;
+        }
+        // A run of the sequence after a change of world finds the box still unclaimed while its popup waits.
+        const int key = current->chapter * 100000 + box.levelBonus;
+        if (std::ranges::find(queuedGiftBoxes, key) != queuedGiftBoxes.end()) return;
+        queuedGiftBoxes.push_back(key);
+        const int chapter = current->chapter;
+        QueuePopup([this, chapter, index](Ref<Object> holder) { openGiftBox(std::move(holder), chapter, int(index)); });
+        return;
+    }
+}
+
+void LobbyState::SpawnDelayReward() {
+    LevelDataController& levels = Levels();
+    LatestPassLevel = levels.latestPassLevel;
+    if (levels.currentLevel) worldIndex() = levels.currentLevel->chapter;
+    if (!LatestPassLevel) {
+        routines.push_back(Start(CheckForInactive(2)));
+        return;
+    }
+    const LevelData& won = *LatestPassLevel;
+    if (won.chapter == 0 || won.id == 0) return;
+    if (const LevelData* next = levels.GetNextIncompletedLevel(won.chapter, won.id == Requirement(won.chapter))) {
+        levels.currentLevel = next;
+    }
+    if (won.chapter == 1 && won.id == 10) Service<Analytics>().LogEvent("tutorial_complete");
+    routines.push_back(Start(DelayReward()));
+    levels.latestPassLevel = nullptr;
+    worldIndex() = won.chapter;
+    DataController::Instance()->SaveData();
+}
+
+Routine LobbyState::DelayReward() {
+    if (blockRayCast) blockRayCast->SetActive(true);
+    const LevelData* next = Levels().currentLevel;
+    if (levelText && LatestPassLevel) levelText->SetText(std::to_string(LatestPassLevel->id));
+    co_await RealSeconds{1.4};
+    GameData& record = DataController::Instance()->gameData;
+    // The next save writes it.
+    record.heart = std::min(DataController::MAX_ENERGY, record.heart + 1);
+    if (const auto bus = MessageManager::Instance()) bus->SendMessageWithDelay({YarroMessageType::OnDataChange}, 1);
+    if (next && next->chapter == worldIndex() && lobbyEffect && levelText) lobbyEffect->IncreaseLevel(*levelText);
+    co_await RealSeconds{2};
+    if (blockRayCast) blockRayCast->SetActive(false);
+    routines.push_back(Start(CheckForInactive(2)));
+}
+
+void LobbyState::SpawnNewHotelPanel() {
+    if (!CameBackWinning() || !openQueuedState) return;
+    const LevelData* current = Levels().currentLevel;
+    if (!current) return;
+    if (current->chapter >= 2 && current->id == 1 && current->chapter != worldIndex()) {
+        AdjustController::LogUnlocHotel(current->chapter);
+        QueuePopup([this](Ref<Object> holder) { openQueuedState("NewHotelState", std::move(holder)); });
+    } else if (current->chapter == LastHotel() &&
+               Levels().GetLatestLevelDoneByHotel(current->chapter) == Requirement(LastHotel())) {
+        QueuePopup([this](Ref<Object> holder) { openQueuedState("ComingSoonState", std::move(holder)); });
+    }
+}
+
+void LobbyState::SpawnSubscribe() {
+    if (!CameBackWinning() || !openQueuedState) return;
+    const LevelData* current = Levels().currentLevel;
+    const int last = LastHotel();
+    if (!current || current->chapter != last || DataController::Instance()->gameData.hasSubscribe) return;
+    if (Levels().GetLatestLevelDoneByHotel(last) != Requirement(last)) return;
+    QueuePopup([this](Ref<Object> holder) { openQueuedState("SubscribeState", std::move(holder)); });
+}
+
+void LobbyState::SpawnChangeWorld() {
+    const LevelData* current = Levels().currentLevel;
+    if (current && current->chapter != worldIndex() && autoChangeWorld) InstantiateUnder(object(), autoChangeWorld);
+}
+
+void LobbyState::SpawnTutorialMenu() {
+    if (spawnWorldTutorial && activeZone) spawnWorldTutorial(*activeZone);
+    DataController::Instance()->SaveData();
+}
+
+void LobbyState::SpawnFeatureTutorial() {
+    if (!LatestPassLevel) return;
+    // The lucky wheel's, the missions' and the market's tutorials come at 16, 23 and 26 levels, with those features.
+    if (Levels().GetCurrentTotalPassedLevel() == MAP_PASSED && mapTut) Instantiate(mapTut);
+}
+
+void LobbyState::SpawnBoostTutorial() {
+    const LevelData* current = Levels().currentLevel;
+    if (!LatestPassLevel || !current || !spawnBoostUnlock) return;
+    for (const BoostData& boost : BoostDataController::Instance()->Boosts()) {
+        const auto unlock = ParseUnlock(boost.unlock);
+        if (unlock && unlock->first == current->chapter && unlock->second == current->id) {
+            spawnBoostUnlock(boost.id, PlayPosition());
+            return;
+        }
+    }
+}
+
+void LobbyState::SpawnItemUnlockTutorial() {
+    const LevelData* current = Levels().currentLevel;
+    if (!LatestPassLevel || !current || Levels().GetCurrentTotalPassedLevel() <= 1 || !spawnItemUnlock) return;
+    std::vector<int> ids;
+    for (const ItemData* item : HotelDataController::Instance()->GetAllItem()) {
+        if (item->hotelId == current->chapter && item->unlock + 1 == current->id && upgradable &&
+            upgradable(item->id)) {
+            ids.push_back(item->id);
+        }
+    }
+    if (!ids.empty()) spawnItemUnlock(ids, upgradeBtn ? upgradeBtn->WorldPosition() : Vec2{});
+}
+
+void LobbyState::SpawnCompletedUpgrade() {
+    if (!spawnUpgradeComplete) return;
+    const double now = Utils::Now();
+    std::vector<int> ids;
+    for (const ItemState& item : DataController::Instance()->gameData.items) {
+        if (item.timeStamp <= 1 || Prefs().GetInt(std::to_string(item.id) + "_noti_upgrade") != 1) continue;
+        const ItemData* data = HotelDataController::Instance()->GetItemDataById(item.id);
+        if (!data || item.level < 0 || item.level >= int(data->upgradeDuration.size())) continue;
+        if (item.timeStamp + data->upgradeDuration[std::size_t(item.level)] * 60.0 - now < 0) ids.push_back(item.id);
+    }
+    if (!ids.empty()) spawnUpgradeComplete(ids);
+}
+
+void LobbyState::SpawnOutsidePanel() {
+    if (Prefs().GetInt(RatePanel::RATE_US) == 1 || !CameBackWinning() || !rateTemplate) return;
+    const LevelData* current = Levels().currentLevel;
+    if (!current) return;
+    if ((current->chapter == 1 && current->id == 13) || (current->chapter >= 2 && current->id == 4)) {
+        Instantiate(rateTemplate);
+    }
+}
+
+Vec2 LobbyState::PlayPosition() const {
+    return playBtn ? playBtn->object().WorldPosition() : Vec2{};
+}
+
+}  // namespace corvessa

@@ -1,0 +1,175 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/config/level_data.h"
+#include "core/messages/message_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/runtime/scenes.h"
+#include "engine/runtime/state_machine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "flow/tutorial/lobby_targets.h"
+#include "widgets/lobby_link.h"
+
+namespace corvessa {
+
+class LobbyEffect;
+
+/// The lobby: the world of one hotel, the next level's number on the Play button, and the buttons of the lobby's
+/// features around it. It holds the two panel machines through which every lobby panel opens. Each time it is
+/// entered it runs its entry sequence, a row of checks one thirtieth of a second apart, each of which may offer what
+/// has become due: the reward of the level just won, a new hotel, tutorials, finished upgrades, the rate prompt.
+///
+/// Its rules are in three files: the entry and its sequence here, the buttons and their gates in lobby_buttons.cpp,
+/// and the change of world behind the fog in lobby_worlds.cpp.
+class LobbyState : public State, public IMessageHandle, public ILobby, public ITutorialLobby {
+public:
+    /// Hotels whose every level is passed show this on the Play button.
+    static constexpr std::string_view END_OF_GAME_LOG = "This is the end. Wait for more";
+    /// Levels to pass before Play asks for a heart and opens the play panel.
+    static constexpr int PLAY_PANEL_PASSED = 4;
+    static constexpr int SIDE_BUTTONS_PASSED = 6;
+    static constexpr int MAP_PASSED = 12;
+    /// The idle hint points at Play for players with this many passed levels.
+    static constexpr int IDLE_HINT_FIRST = 2, IDLE_HINT_LAST = 5;
+    /// Real seconds between two checks of the entry sequence.
+    static constexpr double CHECK_INTERVAL = 1.0 / 30;
+    /// Real milliseconds of each half of a fogged change.
+    static constexpr double FOG_MS = 667;
+
+    /// The hotel whose world is shown, counted from 1. Only the lobby writes it.
+    static int& worldIndex() { return LobbyLink::Instance().worldIndex; }
+
+    Ref<StateMachine> subStateMachine;
+    /// The overlay above every panel, with the shop.
+    Ref<StateMachine> sub2StateMachine;
+    /// The world shown, with its `WorldMapController`.
+    Ref<Object> activeZone;
+    Ref<Object> switchWorldBtn;
+    /// Takes every touch while it is shown.
+    Ref<Object> blockRayCast;
+    Ref<Object> facebookBtn, subscribeBtn;
+    /// The red dot on the map button.
+    Ref<Object> reputationNotiWorld;
+    Ref<Object> upgradeBtn;
+    Ref<Object> leftSideArrowUp, leftSideArrowDown, leftSideBg;
+    Ref<Object> rightSideArrowUp, rightSideArrowDown, rightSideBg;
+    Ref<Label> textLevelUnlockMap;
+    Ref<Object> worldCanvas;
+    Ref<Label> levelText;
+    Ref<Object> fog;
+    Ref<Image> playBtn;
+    /// By a level's difficulty.
+    std::vector<const Sprite*> playIcons;
+    Ref<ScrollView> leftSideBtns, rightSideBtns;
+    Ref<Object> topSideBtns, botSideBtns;
+    /// One world a hotel, by hotel id − 1.
+    std::vector<Template> worlds;
+    const AudioClip* musicClip = nullptr;
+    Template rateTemplate, loginTemplate, logoutTemplate, autoChangeWorld, suggestPlayTut, mapTut;
+    /// Lists the finished upgrades, given their item ids.
+    std::function<void(const std::vector<int>&)> spawnUpgradeComplete;
+    /// Announce what a won level has unlocked, and fly it to a button: items to the upgrades, a boost to Play.
+    std::function<void(const std::vector<int>& itemIds, Vec2 target)> spawnItemUnlock;
+    std::function<void(int boostType, Vec2 target)> spawnBoostUnlock;
+    /// Whether the upgrade screen lists an item, so that its unlock is worth announcing.
+    std::function<bool(int itemId)> upgradable;
+    /// Opens the upgrade screen, returning to the play panel when it closes if asked to.
+    std::function<void(bool closeToPlayPanel)> openUpgrades;
+    /// Shows the first-visit tutorial of the world shown, once.
+    std::function<void(Object& world)> spawnWorldTutorial;
+    /// Opens the lock panel that tells where a feature opens.
+    std::function<void(FeatureType)> openLockPanel;
+    /// Whether the player is signed in; without it, nobody is.
+    std::function<bool()> isLoggedIn;
+    /// Real seconds since the last touch.
+    float inactiveTimeStamp = 0;
+    Ref<LobbyEffect> lobbyEffect;
+    RoutineHandle popupRoutine;
+    /// The level just won, taken over by the entry sequence; null when the lobby was entered without a win.
+    const LevelData* LatestPassLevel = nullptr;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnFirstFrame() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    void OnAppPause(bool paused) override;
+    void Handle(const Message& message) override;
+
+    /// The entry sequence. Its checks, in order:
+    Routine SpawnPopupOnMenu();
+    void SpawnFullGiftBox();
+    void SpawnDelayReward();
+    void SpawnNewHotelPanel();
+    void SpawnSubscribe();
+    void SpawnChangeWorld();
+    void SpawnTutorialMenu();
+    void SpawnFeatureTutorial();
+    void SpawnBoostTutorial();
+    void SpawnItemUnlockTutorial();
+    void SpawnCompletedUpgrade();
+    void SpawnOutsidePanel();
+    /// Whether the level's hotel has a gift box for it, not yet claimed.
+    static bool CheckClaimGiftBox(const LevelData& level);
+    /// Opens the queued gift box, hands the holder to it, and marks the box claimed.
+    std::function<void(Ref<Object> holder, int chapter, int boxIndex)> openGiftBox;
+    /// Opens a queued panel state with its holder: the new hotel, coming soon or subscribe page.
+    std::function<void(std::string_view state, Ref<Object> holder)> openQueuedState;
+
+    // Buttons, gates and badges
+
+    void OnClickPlay() override;
+    void OnClickUpgrade();
+    void OnClickShop();
+    void OnClickSetting();
+    void OnClickSubscribe();
+    void OnClickChangeWorld() override;
+    void OnClickLogBtn();
+    void OnCloseAllSubState() override;
+    void OnClickDailyMission() override;
+    void OnClickMarket() override;
+    Object* FeatureIcon(FeatureType feature) override;
+    void OpenEndGamePanel();
+    void SetUIActive(bool isActive) override;
+    void AnimShow();
+    void AnimHide();
+    void CheckForSubscription();
+    void SetNotiMap();
+
+    // Worlds
+
+    static bool IsHotelReady(int hotelId);
+    void ChangeWorld(int index);
+    Async ChangeWorldWithDelay(int index);
+    Async ChangeStateWithFogEffect(std::string subState);
+    void UpdatePlayButtonImage(bool isActive);
+
+private:
+    Routine DelayReward();
+    Routine CheckForFreeze();
+    Routine SetArrowActive();
+    Routine CheckForMapActive();
+    Routine CheckForInactive(int initStamp);
+    void QueuePopup(std::function<void(Ref<Object> holder)> open);
+    void ShowFog(bool shown);
+    void RestartEntrySequence();
+    void SetUserProperties(const LevelData& shown);
+    void CountDayPlayed();
+    void CatchUpHearts();
+    void ScheduleHeartsFull();
+    Vec2 PlayPosition() const;
+
+    std::vector<RoutineHandle> routines;
+    /// The hotel whose world `activeZone` is.
+    int shownWorld = 0;
+    /// The gift boxes waiting in the popup queue, as chapter × 100000 + `levelBonus`.
+    std::vector<int> queuedGiftBoxes;
+};
+
+}  // namespace corvessa

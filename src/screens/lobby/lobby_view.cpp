@@ -1,0 +1,153 @@
+#include "screens/lobby/lobby_view.h"
+
+#include "engine/motion/animator.h"
+#include "engine/ui/box.h"
+#include "engine/ui/stack.h"
+#include "flow/level/second_chance_state.h"
+#include "online/ads/ad_view_templates.h"
+#include "screens/hearts/refill_energy_state.h"
+#include "screens/hearts/refill_energy_view.h"
+#include "screens/lobby/lobby_effect.h"
+#include "screens/lobby/lobby_state.h"
+#include "widgets/currency/currency_state.h"
+#include "widgets/effects/button_effect.h"
+#include "widgets/effects/canvas_dynamic_adjust.h"
+#include "widgets/kit.h"
+#include "widgets/popup_queue/open_play_panel.h"
+
+namespace corvessa {
+namespace {
+
+/// Room for two of the lobby's side buttons; more make the bar scroll.
+constexpr Vec2 SIDE_BAR{124, 236};
+
+/// A bar of buttons at one side, with the arrows that show once it scrolls.
+ScrollView& SideBar(Object& screen, std::string name, Vec2 anchor, Vec2 offset, Ref<Object>& up, Ref<Object>& down,
+                    Ref<Object>& backdrop) {
+    Object& holder = screen.AddChild(name + "Holder");
+    Box::Of(holder.Add<Box>()).Sized(SIDE_BAR.x, SIDE_BAR.y + 64).CenteredOn(anchor, offset);
+    holder.Add<Animator>("side_bar", TimeBase::Real);
+    Image& well = kit::Picture(holder, "Backdrop", "ui/well");
+    Box::Of(well).Fill();
+    backdrop = well.object();
+    ScrollView& bar = kit::ScrollList(holder, std::move(name), SIDE_BAR);
+    bar.content->object().Need<Stack>().gap = 8;
+    Image& upArrow = kit::Icon(holder, "ArrowUp", "ui/icon_back", 36);
+    upArrow.object().rotation = -90;
+    Box::Of(upArrow).CenteredOn(Anchor::TOP, {0, -14});
+    Image& downArrow = kit::Icon(holder, "ArrowDown", "ui/icon_back", 36);
+    downArrow.object().rotation = 90;
+    Box::Of(downArrow).CenteredOn(Anchor::BOTTOM, {0, 14});
+    up = upArrow.object();
+    down = downArrow.object();
+    return bar;
+}
+
+Button& PlayButton(Object& parent, LobbyState& lobby) {
+    Button& play = kit::BlankButton(parent, "Play", kit::Primary, {300, 104});
+    play.object().Add<Stack>(Stack::Flow::Row, 14, Insets{22, 0, 22, 8});
+    kit::Icon(play, "Icon", "ui/icon_play", 60);
+    Stack& words = kit::Column(play, -8, "Words");
+    kit::Text(words, "Caption", Tr("play", "Play"), theme::BUTTON.Sized(44));
+    lobby.levelText = kit::Text(words, "LevelText", "", theme::ON_COLOR.Sized(26));
+    Box::Of(*lobby.levelText).Sized(170, 32);
+    auto& gate = play.object().Add<OpenPlayPanel>();
+    play.onClick.Add(gate, &OpenPlayPanel::OnClickPlay);
+    lobby.playBtn = play.object().Get<Image>();
+    lobby.playIcons = {FindSprite("ui/button_green"), FindSprite("ui/button_gold"), FindSprite("ui/button_red")};
+    return play;
+}
+
+void BuildButtons(Object& screen, LobbyState& lobby) {
+    // Along the top, beside the currency bar.
+    Stack& top = kit::Row(screen, 12, "TopSideBtns");
+    Box::Of(top).At(Anchor::TOP_LEFT, {24, -12});
+    top.object().Add<Animator>("side_bar", TimeBase::Real);
+    kit::IconButton(top, "Setting", kit::Secondary, "ui/icon_settings", 68)
+        .onClick.Add(lobby, &LobbyState::OnClickSetting);
+    lobby.topSideBtns = top.object();
+
+    ScrollView& left = SideBar(screen, "LeftSideBtns", Anchor::LEFT, {86, 40}, lobby.leftSideArrowUp,
+                               lobby.leftSideArrowDown, lobby.leftSideBg);
+    Object& leftButtons = left.content->object();
+    Button& signIn =
+        kit::CaptionedButton(leftButtons, "SignIn", kit::Secondary, "lobby/icon_cloud", Tr("sign_in", "Sign in"));
+    signIn.onClick.Add(lobby, &LobbyState::OnClickLogBtn);
+    lobby.facebookBtn = *signIn.object().parent();
+    Button& subscribe =
+        kit::CaptionedButton(leftButtons, "Subscribe", kit::Secondary, "ui/icon_mail", Tr("subscribe", "Subscribe"));
+    subscribe.onClick.Add(lobby, &LobbyState::OnClickSubscribe);
+    lobby.subscribeBtn = *subscribe.object().parent();
+    lobby.leftSideBtns = left;
+
+    ScrollView& right = SideBar(screen, "RightSideBtns", Anchor::RIGHT, {-86, 40}, lobby.rightSideArrowUp,
+                                lobby.rightSideArrowDown, lobby.rightSideBg);
+    Object& rightButtons = right.content->object();
+    Button& map = kit::CaptionedButton(rightButtons, "Map", kit::Secondary, "lobby/icon_map", Tr("map", "Map"));
+    map.onClick.Add(lobby, &LobbyState::OnClickChangeWorld);
+    Object& mapSlot = *map.object().parent();
+    mapSlot.Need("Caption").name = "txtName";
+    Label& lock =
+        kit::Text(mapSlot, "LockCaption", Tr("lock_feature_level", "Level {0}").With(LobbyState::MAP_PASSED + 1),
+                  theme::ON_COLOR.Sized(20));
+    Box::Of(lock).Sized(104, 28);
+    lobby.textLevelUnlockMap = lock;
+    Label& dot = kit::Badge(map, "RedDot", "!");
+    lobby.reputationNotiWorld = *dot.object().parent();
+    lobby.reputationNotiWorld->SetActive(false);
+    lobby.switchWorldBtn = mapSlot;
+    lobby.rightSideBtns = right;
+
+    // Along the bottom: the upgrades, and the next level.
+    Object& bottom = screen.AddChild("BotSideBtns");
+    Box::Of(bottom.Add<Box>()).Fill();
+    bottom.Add<Animator>("side_bar", TimeBase::Real);
+    Button& upgrades = kit::Button(bottom, "Upgrade", kit::Buy, Tr("upgrades", "Upgrades"));
+    kit::WithIcon(upgrades, "lobby/icon_upgrade");
+    Box::Of(upgrades).Sized(250, 84).CenteredOn(Anchor::BOTTOM_LEFT, {160, 66});
+    upgrades.onClick.Add(lobby, &LobbyState::OnClickUpgrade);
+    lobby.upgradeBtn = upgrades.object();
+    Box::Of(PlayButton(bottom, lobby)).CenteredOn(Anchor::BOTTOM_RIGHT, {-184, 72});
+    lobby.botSideBtns = bottom;
+
+    // The maker's adverts: the backend's own icon, and the cross-promotion's.
+    Stack& adverts = kit::Column(screen, 16, "Adverts");
+    Box::Of(adverts).CenteredOn(Anchor::RIGHT, {-86, -170});
+    BuildNuvexAdsIcon(adverts.object());
+    BuildVelmoraAdsIcon(adverts.object());
+}
+
+}  // namespace
+
+LobbyState& BuildLobby(Object& scene) {
+    // The world stands behind everything, in the scene itself.
+    Object& worlds = scene.AddChild("WorldCanvas");
+
+    Object& main = kit::Screen(scene, "MainCanvas", theme::SCREEN);
+    main.Add<CanvasDynamicAdjust>();
+    Object& screen = kit::Group(main, "LobbyState");
+    screen.Add<LobbyEffect>();
+    auto& lobby = screen.Add<LobbyState>();
+    main.Add<StateMachine>();
+    lobby.worldCanvas = worlds;
+    lobby.musicClip = FindSound("music/lobby");
+    BuildButtons(screen, lobby);
+
+    Object& panels = kit::Screen(scene, "SubCanvas", theme::PANEL);
+    kit::Group(panels, "EmptyState");
+    RefillEnergyState& refill = BuildRefillEnergyState(panels);
+    lobby.subStateMachine = panels.Add<StateMachine>();
+    lobby.sub2StateMachine = BuildShopOverlay(scene);
+    refill.sub2StateMachine = lobby.sub2StateMachine;
+
+    // Over the panels, under the bar: what keeps the finger off while the lobby is busy.
+    Object& cover = kit::Screen(scene, "Cover", theme::OVERLAY);
+    lobby.blockRayCast = kit::Blocker(cover, "BlockRayCast");
+    lobby.blockRayCast->SetActive(false);
+
+    CurrencyState& bar = BuildCurrencyBar(scene);
+    bar.lobbyState = lobby;
+    return lobby;
+}
+
+}  // namespace corvessa
