@@ -66,11 +66,6 @@ void LobbyState::OnCreate() {
 }
 
 void LobbyState::OnFirstFrame() {
-    CatchUpHearts();
-    DataController& data = *DataController::Instance();
-    const double unlimitedElapsed = Utils::Now() - data.gameData.unlimitedHeartTimeStamp;
-    data.SetUnlimitedHeartDuration(data.UnlimitedHeartDuration() - int(std::max(0.0, std::trunc(unlimitedElapsed))));
-    ScheduleHeartsFull();
     if (const auto audio = AudioController::Find(); audio && musicClip) audio->PlayMusic(musicClip, true);
     if (const auto bar = CurrencyState::Find()) bar->ChangeState("CoinGemEnergyState", true);
 }
@@ -96,6 +91,16 @@ void LobbyState::ScheduleHeartsFull() {
 }
 
 void LobbyState::OnEnable() {
+    if (!hasCaughtUp) {
+        // Once a scene, before the currency bar's first tick of the heart clock, which would restart it.
+        hasCaughtUp = true;
+        CatchUpHearts();
+        DataController& data = *DataController::Instance();
+        const double unlimitedElapsed = Utils::Now() - data.gameData.unlimitedHeartTimeStamp;
+        data.SetUnlimitedHeartDuration(data.UnlimitedHeartDuration() -
+                                       int(std::max(0.0, std::trunc(unlimitedElapsed))));
+        ScheduleHeartsFull();
+    }
     routines.clear();
     routines.push_back(Start(CheckForFreeze()));
     if (blockRayCast) blockRayCast->SetActive(false);

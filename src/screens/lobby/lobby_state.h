@@ -166,6 +166,7 @@ private:
     Vec2 PlayPosition() const;
 
     std::vector<RoutineHandle> routines;
+    bool hasCaughtUp = false;
     /// The hotel whose world `activeZone` is.
     int shownWorld = 0;
     /// The gift boxes waiting in the popup queue, as chapter × 100000 + `levelBonus`.
