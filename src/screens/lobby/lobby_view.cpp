@@ -1,5 +1,6 @@
 #include "screens/lobby/lobby_view.h"
 
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/box.h"
 #include "engine/ui/stack.h"
@@ -43,6 +44,17 @@ ScrollView& SideBar(Object& screen, std::string name, Vec2 anchor, Vec2 offset, 
     return bar;
 }
 
+/// A finger that taps on Play, for a player who has not yet found it.
+Object& SuggestPlay(Object& parent) {
+    Object& hint = parent.AddChild("SuggestPlayTut");
+    Object& look = hint.AddChild("Look");
+    look.Add<Animator>("tutorial_hand", TimeBase::Real);
+    // At their own size, with the finger's tip on the pivot.
+    look.AddChild("Ring").Add<SpriteRenderer>(FindSprite("tutorial/tap_ring"), 1);
+    look.AddChild("Hand").Add<SpriteRenderer>(FindSprite("tutorial/hand"), 1);
+    return hint;
+}
+
 Button& PlayButton(Object& parent, LobbyState& lobby) {
     Button& play = kit::BlankButton(parent, "Play", kit::Primary, {300, 104});
     play.object().Add<Stack>(Stack::Flow::Row, 14, Insets{22, 0, 22, 8});
@@ -54,6 +66,7 @@ Button& PlayButton(Object& parent, LobbyState& lobby) {
     auto& gate = play.object().Add<OpenPlayPanel>();
     play.onClick.Add(gate, &OpenPlayPanel::OnClickPlay);
     lobby.playBtn = play.object().Get<Image>();
+    lobby.suggestPlayTut = SuggestPlay;
     lobby.playIcons = {FindSprite("ui/button_green"), FindSprite("ui/button_gold"), FindSprite("ui/button_red")};
     return play;
 }

@@ -113,6 +113,21 @@ TEST_F(Lobby, BelowFourPassedLevelsPlayStartsTheLevelWithoutAHeart) {
     EXPECT_EQ(Hearts(), 5);
 }
 
+TEST_F(Lobby, AFingerPointsAtPlayAfterFourIdleSecondsForNewcomersOnly) {
+    for (const int passed : {3, 6}) {
+        SCOPED_TRACE(testing::Message() << passed << " levels passed");
+        Pass(passed);
+        EnterLobby();
+        driver.Wait(2);
+        // A touch anywhere starts the four seconds again.
+        driver.Tap(Vec2{640, 400});
+        driver.Wait(3.5);
+        EXPECT_FALSE(driver.IsShown("SuggestPlayTut"));
+        driver.Wait(1);
+        EXPECT_EQ(driver.IsShown("SuggestPlayTut"), passed <= LobbyState::IDLE_HINT_LAST);
+    }
+}
+
 TEST_F(Lobby, ARatePromptFollowsTheTwelfthWinUnlessThePlayerHasRated) {
     for (const bool rated : {true, false}) {
         SCOPED_TRACE(rated ? "rated" : "not rated");
