@@ -121,7 +121,6 @@ void LobbyState::OnEnable() {
     routines.push_back(Start(SetArrowActive()));
     routines.push_back(Start(CheckForMapActive()));
     SetNotiMap();
-    Subscribe(*this, {YarroMessageType::OnBuyIAP});
 }
 
 void LobbyState::SetUserProperties(const LevelData& shown) {
@@ -155,7 +154,6 @@ void LobbyState::CountDayPlayed() {
 
 void LobbyState::OnDisable() {
     Announce(YarroMessageType::OnChangeScene);
-    Unsubscribe(*this);
     // The routines started here stop with the screen; the fog's changes, being asynchronous, go on.
 }
 
@@ -164,10 +162,6 @@ void LobbyState::OnAppPause(bool paused) {
     DataController& data = *DataController::Instance();
     const double elapsed = Utils::Now() - data.gameData.unlimitedHeartTimeStamp;
     data.SetUnlimitedHeartDuration(data.UnlimitedHeartDuration() - int(std::max(0.0, std::trunc(elapsed))));
-}
-
-void LobbyState::Handle(const Message& /*message*/) {
-    // The VIP offer's icon follows purchases once the offer is in the lobby.
 }
 
 Routine LobbyState::CheckForFreeze() {

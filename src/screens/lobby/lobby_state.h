@@ -27,7 +27,7 @@ class LobbyEffect;
 ///
 /// Its rules are in three files: the entry and its sequence here, the buttons and their gates in lobby_buttons.cpp,
 /// and the change of world behind the fog in lobby_worlds.cpp.
-class LobbyState : public State, public IMessageHandle, public ILobby, public ITutorialLobby {
+class LobbyState : public State, public ILobby, public ITutorialLobby {
 public:
     /// Hotels whose every level is passed show this on the Play button.
     static constexpr std::string_view END_OF_GAME_LOG = "This is the end. Wait for more";
@@ -100,7 +100,6 @@ public:
     void OnDisable() override;
     void OnUpdate() override;
     void OnAppPause(bool paused) override;
-    void Handle(const Message& message) override;
 
     /// The entry sequence. Its checks, in order:
     Routine SpawnPopupOnMenu();
