@@ -1,0 +1,119 @@
+#include "core/config/level_data_controller.h"
+#include "core/save/data_controller.h"
+#include "core/scenes/scene_controller.h"
+#include "flow/game_controller.h"
+#include "lab/bot.h"
+#include "scenes/game.h"
+#include "simulation/characters/customer_controller.h"
+#include "simulation/customers/customer_factory.h"
+#include "simulation/stations/producers.h"
+#include "simulation/stations/taxi_machine.h"
+#include "support/runtime_test.h"
+
+namespace corvessa {
+namespace {
+
+/// Los Angeles, the second hotel, played by taps.
+class SecondHotel : public RuntimeTest {
+protected:
+    void SetUp() override {
+        driver.options().start = StartGame;
+        driver.Restart();
+        driver.Until("Splash");
+    }
+
+    static void PassFirstHotel(int levels) {
+        for (int id = 1; id <= levels; ++id) DataController::Instance()->GetLevelById(1, id)->level = 1;
+        DataController::Instance()->SaveData();
+    }
+
+    void Open(int id) {
+        const auto levels = LevelDataController::Instance();
+        levels->currentLevel = levels->GetLevelData(2, id);
+        levels->boosts.clear();
+        SceneController::Instance()->LoadScene("Hotel_2", false);
+        driver.Until("TargetState");
+        driver.Tap("Start");
+    }
+
+    /// Plays on until the level is over, declining every second chance.
+    std::string PlayOut(const BotStyle& style = {}) {
+        BotResult result = PlayLevel(driver, style);
+        while (result.outcome == "secondChance") {
+            driver.Tap("Close");
+            result = PlayLevel(driver, style);
+        }
+        return result.outcome;
+    }
+
+    static int GuestsInScene() {
+        return int(Scenes::Instance().Active().GetAllInChildren<CustomerController>().size());
+    }
+};
+
+TEST_F(SecondHotel, OpensOnceTheFirstHotelsRequirementIsPassedAndItsFirstLevelIsWonByTaps) {
+    // One level short of the requirement, the first hotel goes on.
+    PassFirstHotel(25);
+    SceneController::Instance()->LoadScene(std::string(SceneName::MENU), false);
+    driver.Until(SceneName::MENU);
+    driver.Wait(1);
+    driver.Tap("Play");
+    driver.Until("TargetState");
+    EXPECT_EQ(LevelDataController::Instance()->currentLevel->chapter, 1);
+    EXPECT_EQ(LevelDataController::Instance()->currentLevel->id, 26);
+
+    PassFirstHotel(26);
+    SceneController::Instance()->LoadScene(std::string(SceneName::MENU), false);
+    driver.Until(SceneName::MENU);
+    driver.Wait(1);
+    driver.Tap("Play");
+    driver.Until("Hotel_2");
+    driver.Until("TargetState");
+    const LevelData* level = LevelDataController::Instance()->currentLevel;
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->chapter, 2);
+    EXPECT_EQ(level->id, 1);
+    driver.Tap("Start");
+    EXPECT_EQ(PlayOut(), "won");
+    EXPECT_TRUE(DataController::Instance()->GetLevelById(2, 1)->Passed());
+}
+
+TEST_F(SecondHotel, TaxiGuestsRideAwayAndTheAvocadoBarTopsWhatItIsBrought) {
+    Open(14);
+    const auto taxi = FindOfType<TaxiMachine>();
+    const auto bar = FindOfType<CheeseMachine>();
+    ASSERT_TRUE(taxi && bar);
+    EXPECT_TRUE(taxi->isMachineUnlocked);
+    EXPECT_EQ(bar->conditionItemId, (std::vector<int>{2100, 2200}));
+    EXPECT_EQ(bar->itemId, (std::vector<int>{4420, 4520}));
+    const BotResult result = PlayLevel(driver);
+    EXPECT_EQ(result.outcome, "won");
+    const auto taps = [&result](const std::string& cue) {
+        const auto found = result.tapsByCue.find(cue);
+        return found == result.tapsByCue.end() ? 0 : found->second;
+    };
+    EXPECT_GT(taps("line2600"), 0);
+    EXPECT_GT(taps("make4420") + taps("make4520"), 0);
+    // Every guest of the level is done, the taxi's riders with them.
+    const auto factory = CustomerFactory::Find();
+    ASSERT_TRUE(factory);
+    EXPECT_TRUE(driver.RunUntil([] { return GuestsInScene() == 0; }, 40)) << GuestsInScene() << " guests stuck";
+    EXPECT_EQ(factory->totalCompletedCustomer, factory->totalSpawnedCustomer);
+}
+
+TEST_F(SecondHotel, UnderRandomTapsEveryGuestLeavesInTheEnd) {
+    for (const std::uint64_t seed : {1u, 2u}) {
+        SCOPED_TRACE(seed);
+        Open(30);
+        const std::string outcome =
+            PlayOut({.secondsBetweenTaps = 0.2, .reactionSeconds = 0, .random = true, .seed = seed});
+        EXPECT_TRUE(outcome == "won" || outcome == "lost") << outcome;
+        const auto factory = CustomerFactory::Find();
+        ASSERT_TRUE(factory);
+        EXPECT_TRUE(driver.RunUntil([] { return GuestsInScene() == 0; }, 40)) << GuestsInScene() << " guests stuck";
+        EXPECT_EQ(factory->totalCompletedCustomer, factory->totalSpawnedCustomer);
+    }
+}
+
+}  // namespace
+}  // namespace corvessa
