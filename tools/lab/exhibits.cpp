@@ -1,3 +1,4 @@
+#include "core/config/hotel_data_controller.h"
 #include "core/config/level_data_controller.h"
 #include "core/messages/message_manager.h"
 #include "core/save/data_controller.h"
@@ -42,13 +43,16 @@ void EnterCourtyard(Driver& driver) {
     driver.Wait(1.5);
 }
 
-/// A level of the first hotel, after the bot has played it for some seconds.
-Stage Level(int id, double seconds, bool start = true) {
+/// A level of a hotel, after the bot has played it for some seconds.
+Stage HotelLevel(int hotel, int id, double seconds, bool start = true) {
     return [=](Driver& driver) {
         driver.Until("Splash");
         const auto levels = LevelDataController::Instance();
-        levels->currentLevel = levels->GetLevelData(1, id);
-        SceneController::Instance()->LoadScene(id == 1 ? SceneName::FIRST_LEVEL : "Hotel_1", false);
+        const LevelData* level = levels->GetLevelData(hotel, id);
+        const HotelData* data = HotelDataController::Instance()->GetHotelDataById(hotel);
+        if (!level || !data) throw DriverError(fmt::format("there is no level {} of hotel {}", id, hotel));
+        levels->currentLevel = level;
+        SceneController::Instance()->LoadScene(data->sceneName + level->suffix, false);
         driver.Until("TargetState");
         driver.Wait(0.6);
         if (!start) return;
@@ -59,6 +63,11 @@ Stage Level(int id, double seconds, bool start = true) {
             bot.Act(driver);
         }
     };
+}
+
+/// A level of the first hotel, after the bot has played it for some seconds.
+Stage Level(int id, double seconds, bool start = true) {
+    return HotelLevel(1, id, seconds, start);
 }
 
 /// The tap area of the tutorial's step once it asks for a tap, other than `last`.
@@ -458,6 +467,11 @@ std::vector<Exhibit> Exhibits() {
         {"hotel-1-quit-info", TappedInLevel({"Pause", "Quit", "Well/Info"})},
         {"hotel-1-boosts", Playing(12, 11, 20)},
         {"hotel-1-energy-rush", Playing(12, 11, 10, EnergyRush)},
+        {"hotel-2-goal", HotelLevel(2, 1, 0, false)},
+        {"hotel-2-start", HotelLevel(2, 1, 25)},
+        {"hotel-2-avocado", HotelLevel(2, 10, 45)},
+        {"hotel-2-taxi", HotelLevel(2, 14, 70)},
+        {"hotel-2-busy", HotelLevel(2, 30, 60)},
         {"buy-boost", Playing(12, 11, 5,
                               [](Driver& driver) {
                                   DataController::Instance()->gameData.GetBoost(int(BoostType::Magic))->quantity = 0;
