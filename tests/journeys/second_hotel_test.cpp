@@ -1,7 +1,9 @@
 #include "core/config/level_data_controller.h"
 #include "core/save/data_controller.h"
 #include "core/scenes/scene_controller.h"
+#include "core/tutorial/event_manager.h"
 #include "flow/game_controller.h"
+#include "flow/level/second_chance_state.h"
 #include "lab/bot.h"
 #include "scenes/game.h"
 #include "simulation/characters/customer_controller.h"
@@ -99,6 +101,30 @@ TEST_F(SecondHotel, TaxiGuestsRideAwayAndTheAvocadoBarTopsWhatItIsBrought) {
     ASSERT_TRUE(factory);
     EXPECT_TRUE(driver.RunUntil([] { return GuestsInScene() == 0; }, 40)) << GuestsInScene() << " guests stuck";
     EXPECT_EQ(factory->totalCompletedCustomer, factory->totalSpawnedCustomer);
+}
+
+TEST_F(SecondHotel, APlayerWhoDoesNothingLosesEveryLevelFromTheFifthOn) {
+    // The tutorials are seen, so that no dialog waits for a tap.
+    auto& seen = DataController::Instance()->gameData.tutorialsData;
+    for (const int id : {110, 120, 121, 122, 130, 131, 132, 133, 134, 135}) seen.push_back(id);
+    EventManager::Instance()->ResetData();
+    for (int id = 5; id <= LevelDataController::Instance()->GetTotalHotelLevels(2); ++id) {
+        SCOPED_TRACE(id);
+        Open(id);
+        // The offer of a second chance, with a video or without, is declined.
+        ASSERT_TRUE(driver.RunUntil(
+            [] {
+                const auto* offer = FindOfType<SecondChanceState>();
+                return offer && offer->AwaitsChoice();
+            },
+            400));
+        driver.Wait(0.5);
+        driver.Tap("Close");
+        driver.Until("LoseState/Window/Body/Buttons/Continue", 10);
+        const auto game = GameController::Find();
+        ASSERT_TRUE(game);
+        EXPECT_LT(game->GetObjectiveGain(), LevelDataController::Instance()->currentLevel->objective);
+    }
 }
 
 TEST_F(SecondHotel, UnderRandomTapsEveryGuestLeavesInTheEnd) {
