@@ -471,7 +471,7 @@ std::vector<Exhibit> Exhibits() {
         {"hotel-2-start", HotelLevel(2, 1, 25)},
         {"hotel-2-avocado", HotelLevel(2, 10, 45)},
         {"hotel-2-taxi", HotelLevel(2, 14, 70)},
-        {"hotel-2-busy", HotelLevel(2, 30, 60)},
+        {"hotel-2-busy", HotelLevel(2, 30, 35)},
         {"buy-boost", Playing(12, 11, 5,
                               [](Driver& driver) {
                                   DataController::Instance()->gameData.GetBoost(int(BoostType::Magic))->quantity = 0;
