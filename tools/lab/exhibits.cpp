@@ -1,3 +1,5 @@
+#include <glm/geometric.hpp>
+
 #include "core/config/hotel_data_controller.h"
 #include "core/config/level_data_controller.h"
 #include "core/messages/message_manager.h"
@@ -27,6 +29,7 @@
 #include "simulation/characters/assistant_character.h"
 #include "simulation/customers/customer_factory.h"
 #include "simulation/items/hotel_items.h"
+#include "simulation/stations/taxi_machine.h"
 #include "widgets/currency/currency_state.h"
 #include "widgets/kit.h"
 
@@ -63,6 +66,31 @@ Stage HotelLevel(int hotel, int id, double seconds, bool start = true) {
             bot.Act(driver);
         }
     };
+}
+
+/// The taxi stand of Los Angeles as a taxi comes for a guest whom the bot has served there.
+void TaxiComing(Driver& driver) {
+    driver.Until("Splash");
+    // With full hands told of already, nothing stops play when the taxi comes.
+    DataController::Instance()->gameData.tutorialsData.push_back(110);
+    EventManager::Instance()->ResetData();
+    HotelLevel(2, 14, 0)(driver);
+    Bot bot;
+    const bool coming = driver.RunUntil(
+        [&] {
+            bot.Act(driver);
+            return FindOfType<Taxi>() != nullptr;
+        },
+        240);
+    if (!coming) throw DriverError("no taxi came");
+    // Until it stops for the guest.
+    const bool stopped = driver.RunUntil([] {
+        const Taxi* taxi = FindOfType<Taxi>();
+        return taxi && taxi->target &&
+               glm::distance(taxi->object().WorldPosition(), taxi->target->WorldPosition()) < 0.2f;
+    });
+    if (!stopped) throw DriverError("the taxi did not stop");
+    driver.Wait(0.3);
 }
 
 /// A level of the first hotel, after the bot has played it for some seconds.
@@ -470,7 +498,7 @@ std::vector<Exhibit> Exhibits() {
         {"hotel-2-goal", HotelLevel(2, 1, 0, false)},
         {"hotel-2-start", HotelLevel(2, 1, 25)},
         {"hotel-2-avocado", HotelLevel(2, 10, 45)},
-        {"hotel-2-taxi", HotelLevel(2, 14, 70)},
+        {"hotel-2-taxi", TaxiComing},
         {"hotel-2-busy", HotelLevel(2, 30, 35)},
         {"buy-boost", Playing(12, 11, 5,
                               [](Driver& driver) {
