@@ -138,14 +138,14 @@ void GuidedServed(Driver& driver) {
     driver.Wait(0.8);
 }
 
-/// A level of the first hotel while it shows a tutorial, on a save that has seen those that would come first.
-Stage LevelTutorial(int id, std::vector<int> seen = {}) {
+/// A level of a hotel while it shows a tutorial, on a save that has seen those that would come first.
+Stage HotelTutorial(int hotel, int id, std::vector<int> seen = {}) {
     return [=](Driver& driver) {
         driver.Until("Splash");
         auto& record = DataController::Instance()->gameData.tutorialsData;
         record.insert(record.end(), seen.begin(), seen.end());
         EventManager::Instance()->ResetData();
-        Level(id, 0)(driver);
+        HotelLevel(hotel, id, 0)(driver);
         // The bot plays until the tutorial comes.
         Bot bot;
         for (double left = 120; !FindOfType<TutorialRoot>(); left -= Driver::FRAME_SECONDS) {
@@ -155,6 +155,11 @@ Stage LevelTutorial(int id, std::vector<int> seen = {}) {
         }
         driver.Wait(0.8);
     };
+}
+
+/// A level of the first hotel while it shows a tutorial, on a save that has seen those that would come first.
+Stage LevelTutorial(int id, std::vector<int> seen = {}) {
+    return HotelTutorial(1, id, std::move(seen));
 }
 
 /// The clerk with a croissant in each hand, asked to bake a third.
@@ -500,6 +505,9 @@ std::vector<Exhibit> Exhibits() {
         {"hotel-2-avocado", HotelLevel(2, 10, 45)},
         {"hotel-2-taxi", TaxiComing},
         {"hotel-2-busy", HotelLevel(2, 30, 35)},
+        {"hotel-2-tutorial-taco", HotelTutorial(2, 1)},
+        {"hotel-2-tutorial-avocado", HotelTutorial(2, 10, {110, 121, 132, 133})},
+        {"hotel-2-tutorial-taxi", HotelTutorial(2, 14, {110, 120, 121, 122, 132, 133, 134})},
         {"buy-boost", Playing(12, 11, 5,
                               [](Driver& driver) {
                                   DataController::Instance()->gameData.GetBoost(int(BoostType::Magic))->quantity = 0;
