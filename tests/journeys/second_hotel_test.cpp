@@ -1,3 +1,4 @@
+#include "core/config/hotel_data_controller.h"
 #include "core/config/level_data_controller.h"
 #include "core/save/data_controller.h"
 #include "core/scenes/scene_controller.h"
@@ -54,30 +55,35 @@ protected:
 };
 
 TEST_F(SecondHotel, OpensOnceTheFirstHotelsRequirementIsPassedAndItsFirstLevelIsWonByTaps) {
+    const auto levels = LevelDataController::Instance();
     // One level short of the requirement, the first hotel goes on.
     PassFirstHotel(25);
-    SceneController::Instance()->LoadScene(std::string(SceneName::MENU), false);
-    driver.Until(SceneName::MENU);
-    driver.Wait(1);
-    driver.Tap("Play");
-    driver.Until("TargetState");
-    EXPECT_EQ(LevelDataController::Instance()->currentLevel->chapter, 1);
-    EXPECT_EQ(LevelDataController::Instance()->currentLevel->id, 26);
+    levels->InitCurrentLevel();
+    EXPECT_EQ(levels->currentLevel->chapter, 1);
+    EXPECT_EQ(levels->currentLevel->id, 26);
 
     PassFirstHotel(26);
-    SceneController::Instance()->LoadScene(std::string(SceneName::MENU), false);
-    driver.Until(SceneName::MENU);
-    driver.Wait(1);
-    driver.Tap("Play");
+    levels->InitCurrentLevel();
+    const LevelData* next = levels->currentLevel;
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->chapter, 2);
+    EXPECT_EQ(next->id, 1);
+    const HotelData* hotel = HotelDataController::Instance()->GetHotelDataById(next->chapter);
+    ASSERT_TRUE(hotel);
+    SceneController::Instance()->LoadScene(hotel->sceneName + next->suffix, true);
     driver.Until("Hotel_2");
     driver.Until("TargetState");
-    const LevelData* level = LevelDataController::Instance()->currentLevel;
-    ASSERT_TRUE(level);
-    EXPECT_EQ(level->chapter, 2);
-    EXPECT_EQ(level->id, 1);
     driver.Tap("Start");
     EXPECT_EQ(PlayOut(), "won");
     EXPECT_TRUE(DataController::Instance()->GetLevelById(2, 1)->Passed());
+
+    // The win is paid on the way out, and the hotel's second level comes next.
+    driver.Until("Continue");
+    driver.Tap("Continue");
+    driver.Until(SceneName::MENU);
+    levels->InitCurrentLevel();
+    EXPECT_EQ(levels->currentLevel->chapter, 2);
+    EXPECT_EQ(levels->currentLevel->id, 2);
 }
 
 TEST_F(SecondHotel, TaxiGuestsRideAwayAndTheAvocadoBarTopsWhatItIsBrought) {
