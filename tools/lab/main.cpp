@@ -42,15 +42,14 @@ Subcommand AddGallery(CLI::App& command) {
     AddSizeOption(command, options->size);
     command.add_option("--language", options->language, "A language's code (en)");
     const auto only = std::make_shared<std::vector<std::string>>();
-    command.add_option("--only", *only, "The exhibits to take, by name; all when none is given");
+    command.add_option("--only", *only, "Only the exhibits whose names start so");
     return [options, only] {
         std::vector<Exhibit> exhibits = Exhibits();
         if (!only->empty()) {
             std::erase_if(exhibits, [&](const Exhibit& exhibit) {
-                return std::ranges::find(*only, exhibit.name) == only->end();
+                return std::ranges::none_of(*only,
+                                            [&](const std::string& start) { return exhibit.name.starts_with(start); });
             });
-            if (exhibits.size() != only->size())
-                throw CLI::ValidationError("--only", "names an exhibit that is not there");
         }
         const GalleryReport report = RunGallery(*options, exhibits);
         std::cout << ToJson(report) << '\n';
