@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <numeric>
 #include <set>
@@ -13,6 +14,7 @@
 #include "core/lookup.h"
 #include "engine/storage/assets.h"
 #include "liveops/rewards/iap_pack_controller.h"
+#include "scenes/hotel/hotel_plan.h"
 #include "support/game_test.h"
 
 namespace corvessa {
@@ -104,12 +106,55 @@ TEST_F(BuiltInData, RecommendedUpgradesCanBeBoughtWithCoinsOneStepAtATime) {
     }
 }
 
+/// The items that a product of a hotel needs in play: its ingredients, the station that makes it, and what that station
+/// is brought to work on.
+std::set<int> NeedsOf(const HotelPlan& plan, int product) {
+    std::set<int> needs;
+    const auto made = std::ranges::find(plan.products, product, &FoodBaseData::foodId);
+    if (made == plan.products.end()) {
+        ADD_FAILURE() << "The floor plan of hotel " << plan.chapter << " has no product " << product;
+        return needs;
+    }
+    needs.insert(made->ingredientIds.begin(), made->ingredientIds.end());
+    for (const HotelPlan::Station& station : plan.stations) {
+        int input = 0;
+        if (station.kind == "converter") {
+            const auto output = std::ranges::find(station.outputs, product);
+            if (output == station.outputs.end()) continue;
+            input = station.inputs.at(std::size_t(output - station.outputs.begin()));
+        } else if (station.item != product || station.kind == "supply") {
+            continue;
+        } else if (station.kind == "topping") {
+            input = station.input;
+        }
+        needs.insert(station.id);
+        if (input) needs.merge(NeedsOf(plan, input));
+    }
+    return needs;
+}
+
+/// The station of a hotel that guests visit after they check out, or 0.
+int AfterCheckOutStation(const HotelPlan& plan) {
+    const auto found = std::ranges::find_if(plan.stations, [](const HotelPlan::Station& station) {
+        return station.kind == "taxi" || station.kind == "floats";
+    });
+    return found == plan.stations.end() ? 0 : found->id;
+}
+
+TEST_F(BuiltInData, NeedsOfAProductFollowTheStationsThatMakeIt) {
+    const auto plan = HotelPlan::Of(2);
+    ASSERT_TRUE(plan);
+    EXPECT_THAT(NeedsOf(*plan, 2100), testing::UnorderedElementsAre(2100, 2110));
+    EXPECT_THAT(NeedsOf(*plan, 4520), testing::UnorderedElementsAre(2200, 2210, 2300, 2310));
+    EXPECT_EQ(AfterCheckOutStation(*plan), 2600);
+    EXPECT_EQ(AfterCheckOutStation(*HotelPlan::Of(1)), 0);
+}
+
 TEST_F(BuiltInData, GuestsAskOnlyForWhatIsInPlay) {
-    // The products are the scenes' own; these are the items that each needs.
-    const std::map<int, std::vector<int>> needs = {
-        {1100, {1100, 1110}}, {1200, {1200, 1210}}, {2420, {1100, 1110, 1300, 1310}}};
     for (const LevelData& level : levels().levelsData()) {
         SCOPED_TRACE(level.Name());
+        const auto plan = HotelPlan::Of(level.chapter);
+        ASSERT_TRUE(plan);
         const auto inPlay = [&level](const ItemData* item) {
             return item && item->hotelId == level.chapter && item->unlock <= level.id;
         };
@@ -117,12 +162,49 @@ TEST_F(BuiltInData, GuestsAskOnlyForWhatIsInPlay) {
         for (const CustomerData& guest : level.customers) {
             EXPECT_TRUE(inPlay(hotels().GetRoomDataById(guest.roomId))) << guest.roomId;
             lastArrival += guest.appearDelay;
+            if (guest.postOrder > 0) {
+                const int station = AfterCheckOutStation(*plan);
+                EXPECT_TRUE(station && inPlay(hotels().GetMachineDataById(station))) << "after check-out";
+            }
         }
         EXPECT_LE(lastArrival + 30, level.limitTime);
         for (const OrderData& group : level.orders) {
             for (const int product : group.orderIds) {
-                for (const int id : needs.at(product)) EXPECT_TRUE(inPlay(hotels().GetItemDataById(id))) << id;
+                for (const int id : NeedsOf(*plan, product)) EXPECT_TRUE(inPlay(hotels().GetItemDataById(id))) << id;
             }
+        }
+    }
+}
+
+TEST_F(BuiltInData, EveryHotelStandsOnItsFloorPlanWithAllItsItems) {
+    for (const HotelData& hotel : hotels().hotelsData()) {
+        SCOPED_TRACE(hotel.hotelName);
+        const auto plan = HotelPlan::Of(hotel.id);
+        ASSERT_TRUE(plan);
+        EXPECT_EQ(plan->chapter, hotel.id);
+        EXPECT_EQ(hotel.sceneName, fmt::format("Hotel_{}", hotel.id));
+        std::set<int> placed = {plan->reception.id, plan->cleaning.station};
+        for (const HotelPlan::Station& station : plan->stations) placed.insert(station.id);
+        for (const MachineData& machine : hotel.machines) EXPECT_TRUE(placed.contains(machine.id)) << machine.id;
+        std::set<int> rooms;
+        for (const HotelPlan::Room& room : plan->rooms) rooms.insert(room.id);
+        for (const RoomData& room : hotel.rooms) EXPECT_TRUE(rooms.contains(room.id)) << room.id;
+        // Two rooms at first, four or more by the end.
+        const auto openAt = [&hotel](int levelId) {
+            return std::ranges::count_if(hotel.rooms,
+                                         [levelId](const RoomData& room) { return room.unlock <= levelId; });
+        };
+        EXPECT_EQ(openAt(1), 2);
+        EXPECT_GE(openAt(levels().GetTotalHotelLevels(hotel.id)), 4);
+    }
+}
+
+TEST_F(BuiltInData, EachLaterHotelOpensTheNextAfterTwentyToTwentyFiveLevels) {
+    for (const HotelData& hotel : hotels().hotelsData()) {
+        if (hotel.id == 1) {
+            EXPECT_EQ(hotel.requirement, 26);
+        } else {
+            EXPECT_THAT(hotel.requirement, testing::AllOf(testing::Ge(20), testing::Le(25))) << hotel.id;
         }
     }
 }

@@ -18,6 +18,7 @@ void StartGame() {
     // A level plays in its hotel's scene; the first level has a scene name of its own.
     scenes.Define(SceneName::FIRST_LEVEL, [](Object& scene) { BuildHotelScene(scene, 1); });
     scenes.Define("Hotel_1", [](Object& scene) { BuildHotelScene(scene, 1); });
+    scenes.Define("Hotel_2", [](Object& scene) { BuildHotelScene(scene, 2); });
     scenes.LoadNow(SceneName::BOOT);
 }
 

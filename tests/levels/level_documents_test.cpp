@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/config/document.h"
+#include "core/lookup.h"
 #include "engine/storage/assets.h"
 #include "levels/level_maker.h"
 
@@ -39,12 +40,42 @@ TEST(LevelMaker, RefusesACurveThatDoesNotFitItsHotel) {
         [](Curve& curve) { curve.objectiveWeights.clear(); },
         [](Curve& curve) { curve.levels[0].guests = 0; },
         [](Curve& curve) { curve.levels[0].objectiveId = -1; },
+        [](Curve& curve) { curve.afterCheckOut = AfterCheckOut{.station = 999}; },
+        [](Curve& curve) { curve.afterCheckOut = AfterCheckOut{.station = 1050, .ingredientIds = {999}}; },
     };
     for (const auto spoil : faults) {
         Curve curve = sound;
         spoil(curve);
         EXPECT_THROW(MakeLevel(hotel, curve, 1), DocumentError);
     }
+}
+
+TEST(LevelMaker, SendsGuestsOnToTheTaxiOnlyOnceItOpensAndTheFirstGuestOnTheDayItDoes) {
+    const auto hotel = FromJson<HotelData>(ReadRequiredFile(DataPath("HotelsData/hotel_2.json")));
+    const auto curve = FromJson<Curve>(ReadRequiredFile(Path(CORVESSA_CURVES) / "hotel_2.json"));
+    ASSERT_TRUE(curve.afterCheckOut);
+    const int opens = FindById(hotel.machines, curve.afterCheckOut->station)->unlock;
+    const auto riders = [&](int levelId) {
+        const LevelData level = MakeLevel(hotel, curve, levelId);
+        std::vector<int> going;
+        for (const CustomerData& guest : level.customers) going.push_back(guest.postOrder);
+        return going;
+    };
+    EXPECT_THAT(riders(opens - 1), testing::Each(0));
+    EXPECT_EQ(riders(opens).front(), 1);
+    const std::vector<int> last = riders(int(curve.levels.size()));
+    EXPECT_THAT(last, testing::Each(testing::AnyOf(0, 1)));
+    // Half of the last level's guests ride, rounded.
+    EXPECT_EQ(std::ranges::count(last, 1), std::lround(double(last.size()) * curve.afterCheckOut->share.to));
+}
+
+TEST(LevelMaker, CountsTheRidesInTheGoal) {
+    const auto hotel = FromJson<HotelData>(ReadRequiredFile(DataPath("HotelsData/hotel_2.json")));
+    auto curve = FromJson<Curve>(ReadRequiredFile(Path(CORVESSA_CURVES) / "hotel_2.json"));
+    const int levelId = int(curve.levels.size());
+    const LevelData riding = MakeLevel(hotel, curve, levelId);
+    curve.afterCheckOut->ingredientIds.clear();
+    EXPECT_GT(riding.objective, MakeLevel(hotel, curve, levelId).objective);
 }
 
 }  // namespace

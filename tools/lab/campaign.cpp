@@ -4,6 +4,7 @@
 
 #include "core/config/hotel_data_controller.h"
 #include "core/config/level_data_controller.h"
+#include "core/save/data_controller.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/services/image_codec.h"
 #include "engine/storage/files.h"
@@ -14,6 +15,31 @@
 #include "scenes/game.h"
 
 namespace corvessa {
+namespace {
+
+/// Buys, one step at a time and in their order, the recommended upgrades of the levels up to `levelId` that the purse
+/// can pay for; returns how many it bought, and counts those it could not pay for.
+int BuyRecommended(const HotelData& hotel, int levelId, int& purse, int& unpaid) {
+    const auto data = DataController::Instance();
+    int bought = 0;
+    for (const UpgradeRecommend& entry : hotel.Recommends()) {
+        if (entry.levelId > levelId) continue;
+        const ItemData* item = HotelDataController::Instance()->GetItemDataById(entry.itemId);
+        if (!item) continue;
+        while (data->GetItemLevel(entry.itemId) < entry.itemLevel) {
+            const int from = data->GetItemLevel(entry.itemId);
+            const int price = UpgradeFrom(item->upgradePrices, from);
+            if (price > purse) break;
+            purse -= price;
+            data->SetItemLevel(entry.itemId, from + 1);
+            ++bought;
+        }
+        if (entry.levelId == levelId && data->GetItemLevel(entry.itemId) < entry.itemLevel) ++unpaid;
+    }
+    return bought;
+}
+
+}  // namespace
 
 CampaignReport RunCampaign(const CampaignOptions& options, const std::function<void(const CampaignRow&)>& row) {
     TemporaryFolder folder;
@@ -30,8 +56,10 @@ CampaignReport RunCampaign(const CampaignOptions& options, const std::function<v
     const auto began = std::chrono::steady_clock::now();
     double played = 0;
     const int last = options.last > 0 ? options.last : levels->GetTotalHotelLevels(options.hotel);
+    int purse = 0;
     for (int id = std::max(options.first, 1); id <= last; ++id) {
         const LevelData* level = levels->GetLevelData(options.hotel, id);
+        const int upgraded = options.upgrades ? BuyRecommended(*hotel, id, purse, report.unpaid) : 0;
         levels->currentLevel = level;
         levels->boosts.clear();
         SceneController::Instance()->LoadScene(hotel->sceneName + level->suffix, false);
@@ -65,7 +93,8 @@ CampaignReport RunCampaign(const CampaignOptions& options, const std::function<v
                          .outcome = result.outcome,
                          .objective = level->objective,
                          .taps = result.taps,
-                         .seconds = result.virtualSeconds};
+                         .seconds = result.virtualSeconds,
+                         .upgraded = upgraded};
         if (game) {
             line.gain = game->GetObjectiveGain();
             line.coins = game->coinGain;
@@ -73,6 +102,9 @@ CampaignReport RunCampaign(const CampaignOptions& options, const std::function<v
             line.throwCount = game->throwCount;
             line.noServeCount = game->noServeCount;
         }
+        // A win pays at least the coins earned in the level; the win screen's bonuses are left out.
+        if (game && result.outcome == "won") purse += game->coinGain;
+        line.purse = purse;
         played += result.virtualSeconds;
         ++report.levels;
         if (result.outcome == "won") ++report.won;

@@ -16,6 +16,8 @@ struct CampaignOptions {
     int first = 1, last = 0;
     /// Where a picture of each level goes, a minute in; none when empty.
     std::string pictures;
+    /// Before each level, buy the upgrades that the hotel recommends up to it, with the coins of the levels won so far.
+    bool upgrades = false;
 };
 
 /// One level as the bot played it.
@@ -26,14 +28,19 @@ struct CampaignRow {
     /// The level's counters of broken conditions.
     int guestOut = 0, throwCount = 0, noServeCount = 0;
     double seconds = 0;
-    JSON_FIELDS(level, outcome, objective, gain, coins, taps, guestOut, throwCount, noServeCount, seconds)
+    /// With upgrades: how many were bought before the level, and the coins left after it.
+    int upgraded = 0, purse = 0;
+    JSON_FIELDS(level, outcome, objective, gain, coins, taps, guestOut, throwCount, noServeCount, seconds, upgraded,
+                purse)
 };
 
 struct CampaignReport {
     int levels = 0, won = 0;
+    /// Recommended upgrades that the purse could not pay for when their level came.
+    int unpaid = 0;
     /// Virtual seconds played in a second.
     double speed = 0;
-    JSON_FIELDS(levels, won, speed)
+    JSON_FIELDS(levels, won, unpaid, speed)
 };
 
 /// From a fresh save, the bot plays a hotel's levels one after another; `row` hears of each.

@@ -1,3 +1,6 @@
+#include <glm/geometric.hpp>
+
+#include "core/config/hotel_data_controller.h"
 #include "core/config/level_data_controller.h"
 #include "core/messages/message_manager.h"
 #include "core/save/data_controller.h"
@@ -27,6 +30,7 @@
 #include "simulation/characters/assistant_character.h"
 #include "simulation/customers/customer_factory.h"
 #include "simulation/items/hotel_items.h"
+#include "simulation/stations/taxi_machine.h"
 #include "widgets/currency/currency_state.h"
 #include "widgets/kit.h"
 #include "widgets/panels/confirm_panel.h"
@@ -48,13 +52,16 @@ void EnterLobby(Driver& driver) {
     driver.Wait(1.5);
 }
 
-/// A level of the first hotel, after the bot has played it for some seconds.
-Stage Level(int id, double seconds, bool start = true) {
+/// A level of a hotel, after the bot has played it for some seconds.
+Stage HotelLevel(int hotel, int id, double seconds, bool start = true) {
     return [=](Driver& driver) {
         driver.Until("Splash");
         const auto levels = LevelDataController::Instance();
-        levels->currentLevel = levels->GetLevelData(1, id);
-        SceneController::Instance()->LoadScene(id == 1 ? SceneName::FIRST_LEVEL : "Hotel_1", false);
+        const LevelData* level = levels->GetLevelData(hotel, id);
+        const HotelData* data = HotelDataController::Instance()->GetHotelDataById(hotel);
+        if (!level || !data) throw DriverError(fmt::format("there is no level {} of hotel {}", id, hotel));
+        levels->currentLevel = level;
+        SceneController::Instance()->LoadScene(data->sceneName + level->suffix, false);
         driver.Until("TargetState");
         driver.Wait(0.6);
         if (!start) return;
@@ -65,6 +72,36 @@ Stage Level(int id, double seconds, bool start = true) {
             bot.Act(driver);
         }
     };
+}
+
+/// The taxi stand of Los Angeles as a taxi comes for a guest whom the bot has served there.
+void TaxiComing(Driver& driver) {
+    driver.Until("Splash");
+    // With full hands told of already, nothing stops play when the taxi comes.
+    DataController::Instance()->gameData.tutorialsData.push_back(110);
+    EventManager::Instance()->ResetData();
+    HotelLevel(2, 14, 0)(driver);
+    Bot bot;
+    const bool coming = driver.RunUntil(
+        [&] {
+            bot.Act(driver);
+            return FindOfType<Taxi>() != nullptr;
+        },
+        240);
+    if (!coming) throw DriverError("no taxi came");
+    // Until it stops for the guest.
+    const bool stopped = driver.RunUntil([] {
+        const Taxi* taxi = FindOfType<Taxi>();
+        return taxi && taxi->target &&
+               glm::distance(taxi->object().WorldPosition(), taxi->target->WorldPosition()) < 0.2f;
+    });
+    if (!stopped) throw DriverError("the taxi did not stop");
+    driver.Wait(0.3);
+}
+
+/// A level of the first hotel, after the bot has played it for some seconds.
+Stage Level(int id, double seconds, bool start = true) {
+    return HotelLevel(1, id, seconds, start);
 }
 
 /// The tap area of the tutorial's step once it asks for a tap, other than `last`.
@@ -107,14 +144,14 @@ void GuidedServed(Driver& driver) {
     driver.Wait(0.8);
 }
 
-/// A level of the first hotel while it shows a tutorial, on a save that has seen those that would come first.
-Stage LevelTutorial(int id, std::vector<int> seen = {}) {
+/// A level of a hotel while it shows a tutorial, on a save that has seen those that would come first.
+Stage HotelTutorial(int hotel, int id, std::vector<int> seen = {}) {
     return [=](Driver& driver) {
         driver.Until("Splash");
         auto& record = DataController::Instance()->gameData.tutorialsData;
         record.insert(record.end(), seen.begin(), seen.end());
         EventManager::Instance()->ResetData();
-        Level(id, 0)(driver);
+        HotelLevel(hotel, id, 0)(driver);
         // The bot plays until the tutorial comes.
         Bot bot;
         for (double left = 120; !FindOfType<TutorialRoot>(); left -= Driver::FRAME_SECONDS) {
@@ -124,6 +161,11 @@ Stage LevelTutorial(int id, std::vector<int> seen = {}) {
         }
         driver.Wait(0.8);
     };
+}
+
+/// A level of the first hotel while it shows a tutorial, on a save that has seen those that would come first.
+Stage LevelTutorial(int id, std::vector<int> seen = {}) {
+    return HotelTutorial(1, id, std::move(seen));
 }
 
 /// The clerk with a croissant in each hand, asked to bake a third.
@@ -507,6 +549,14 @@ std::vector<Exhibit> Exhibits() {
         {"hotel-1-quit-info", TappedInLevel({"Pause", "Quit", "Well/Info"})},
         {"hotel-1-boosts", Playing(12, 11, 20)},
         {"hotel-1-energy-rush", Playing(12, 11, 10, EnergyRush)},
+        {"hotel-2-goal", HotelLevel(2, 1, 0, false)},
+        {"hotel-2-start", HotelLevel(2, 1, 25)},
+        {"hotel-2-avocado", HotelLevel(2, 10, 45)},
+        {"hotel-2-taxi", TaxiComing},
+        {"hotel-2-busy", HotelLevel(2, 30, 35)},
+        {"hotel-2-tutorial-taco", HotelTutorial(2, 1)},
+        {"hotel-2-tutorial-avocado", HotelTutorial(2, 10, {110, 121, 132, 133})},
+        {"hotel-2-tutorial-taxi", HotelTutorial(2, 14, {110, 120, 121, 122, 132, 133, 134})},
         {"buy-boost", Playing(12, 11, 5,
                               [](Driver& driver) {
                                   DataController::Instance()->gameData.GetBoost(int(BoostType::Magic))->quantity = 0;

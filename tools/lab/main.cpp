@@ -74,6 +74,8 @@ Subcommand AddCampaign(CLI::App& command) {
     command.add_option("--first", options->first, "The first level to play");
     command.add_option("--last", options->last, "The last level to play");
     command.add_option("--pictures", options->pictures, "A folder for a picture of each level, a minute in");
+    command.add_flag("--upgrades", options->upgrades,
+                     "Buy the recommended upgrades before each level with the coins of the levels won");
     return [options] {
         const CampaignReport report =
             RunCampaign(*options, [](const CampaignRow& row) { std::cout << ToJson(row) << '\n'

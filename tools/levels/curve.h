@@ -25,6 +25,16 @@ struct Product {
     JSON_FIELDS(id, ingredientIds)
 };
 
+/// A station that some guests visit after they check out (the taxi stand), once it is unlocked. It pays what its ride's
+/// ingredients are worth, and the guest can like it.
+struct AfterCheckOut {
+    int station = 0;
+    std::vector<int> ingredientIds;
+    /// The share of a level's guests who go there.
+    Ramp share;
+    JSON_FIELDS(station, ingredientIds, share)
+};
+
 /// What the designer says of one level. The optional figures overrule the ramps.
 struct LevelPlan {
     int difficulty = 0;
@@ -51,9 +61,10 @@ struct Curve {
     Ramp goalShare;
     std::vector<double> objectiveWeights;
     std::vector<Product> products;
+    std::optional<AfterCheckOut> afterCheckOut;
     std::vector<LevelPlan> levels;
     JSON_FIELDS(seed, toothDepth, guests, guestInterval, ordersPerGuest, orderInterval, ordersPerGroup, maxQueueCount,
-                closingSeconds, goalShare, objectiveWeights, products, levels)
+                closingSeconds, goalShare, objectiveWeights, products, afterCheckOut, levels)
 
     /// A steady climb over the hotel, plus a tooth that rises to each hard level and falls after it.
     double Pressure(int levelId) const;

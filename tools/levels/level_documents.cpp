@@ -8,8 +8,9 @@ namespace corvessa::levels {
 namespace {
 
 std::string Print(const CustomerData& guest) {
-    return fmt::format(R"({{ "appearDelay": {}, "roomId": {}, "totalOrder": {} }})", guest.appearDelay, guest.roomId,
-                       guest.totalOrder);
+    const std::string after = guest.postOrder ? fmt::format(R"(, "postOrder": {})", guest.postOrder) : "";
+    return fmt::format(R"({{ "appearDelay": {}, "roomId": {}, "totalOrder": {}{} }})", guest.appearDelay, guest.roomId,
+                       guest.totalOrder, after);
 }
 
 std::string Print(const OrderData& group) {

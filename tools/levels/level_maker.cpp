@@ -121,6 +121,30 @@ private:
             guest.roomId = rooms[i];
             guest.totalOrder = orderCounts[i];
         }
+        SendOnAfterCheckOut();
+    }
+
+    /// Picks the guests who go on to the after-check-out station. In the level that opens it, one at least, and the
+    /// first guest, for its tutorial to come early.
+    void SendOnAfterCheckOut() {
+        if (!curve_.afterCheckOut) return;
+        const AfterCheckOut& station = *curve_.afterCheckOut;
+        const int opens = Need(hotel_.machines, station.station).unlock;
+        if (opens > level_.id) return;
+        const int count = int(level_.customers.size());
+        int riders = std::clamp(int(std::lround(count * station.share.At(pressure_))), 0, count);
+        if (opens == level_.id) riders = std::max(riders, 1);
+        std::vector<int> goes(count);
+        std::fill_n(goes.begin(), riders, 1);
+        Shuffle(goes);
+        if (opens == level_.id && goes[0] == 0) std::swap(goes[0], *std::ranges::find(goes, 1));
+        for (int i = 0; i < count; ++i) level_.customers[i].postOrder = goes[i];
+    }
+
+    int Rides() const {
+        int rides = 0;
+        for (const CustomerData& guest : level_.customers) rides += guest.postOrder;
+        return rides;
     }
 
     float GuestDelay() {
@@ -175,6 +199,11 @@ private:
                 }
             }
         }
+        if (curve_.afterCheckOut) {
+            for (const int id : curve_.afterCheckOut->ingredientIds) {
+                coins += Rides() * Expected(id, Need(hotel_.ingredients, id).golds);
+            }
+        }
         return coins;
     }
 
@@ -182,7 +211,7 @@ private:
     int PossibleGain() const {
         const int guests = int(level_.customers.size());
         if (level_.objectiveId == COINS) return PossibleCoins();
-        return level_.objectiveId == LIKES ? guests * DESK_VISITS + OrderCount() : guests;
+        return level_.objectiveId == LIKES ? guests * DESK_VISITS + OrderCount() + Rides() : guests;
     }
 
     int Goal() const {

@@ -1,0 +1,151 @@
+#include "core/config/hotel_data_controller.h"
+#include "core/config/level_data_controller.h"
+#include "core/save/data_controller.h"
+#include "core/scenes/scene_controller.h"
+#include "core/tutorial/event_manager.h"
+#include "flow/game_controller.h"
+#include "flow/level/second_chance_state.h"
+#include "lab/bot.h"
+#include "scenes/game.h"
+#include "simulation/characters/customer_controller.h"
+#include "simulation/customers/customer_factory.h"
+#include "simulation/stations/producers.h"
+#include "simulation/stations/taxi_machine.h"
+#include "support/runtime_test.h"
+
+namespace corvessa {
+namespace {
+
+/// Los Angeles, the second hotel, played by taps.
+class SecondHotel : public RuntimeTest {
+protected:
+    void SetUp() override {
+        driver.options().start = StartGame;
+        driver.Restart();
+        driver.Until("Splash");
+    }
+
+    static void PassFirstHotel(int levels) {
+        for (int id = 1; id <= levels; ++id) DataController::Instance()->GetLevelById(1, id)->level = 1;
+        DataController::Instance()->SaveData();
+    }
+
+    void Open(int id) {
+        const auto levels = LevelDataController::Instance();
+        levels->currentLevel = levels->GetLevelData(2, id);
+        levels->boosts.clear();
+        SceneController::Instance()->LoadScene("Hotel_2", false);
+        driver.Until("TargetState");
+        driver.Tap("Start");
+    }
+
+    /// Plays on until the level is over, declining every second chance.
+    std::string PlayOut(const BotStyle& style = {}) {
+        BotResult result = PlayLevel(driver, style);
+        while (result.outcome == "secondChance") {
+            driver.Tap("Close");
+            result = PlayLevel(driver, style);
+        }
+        return result.outcome;
+    }
+
+    static int GuestsInScene() {
+        return int(Scenes::Instance().Active().GetAllInChildren<CustomerController>().size());
+    }
+};
+
+TEST_F(SecondHotel, OpensOnceTheFirstHotelsRequirementIsPassedAndItsFirstLevelIsWonByTaps) {
+    const auto levels = LevelDataController::Instance();
+    // One level short of the requirement, the first hotel goes on.
+    PassFirstHotel(25);
+    levels->InitCurrentLevel();
+    EXPECT_EQ(levels->currentLevel->chapter, 1);
+    EXPECT_EQ(levels->currentLevel->id, 26);
+
+    PassFirstHotel(26);
+    levels->InitCurrentLevel();
+    const LevelData* next = levels->currentLevel;
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->chapter, 2);
+    EXPECT_EQ(next->id, 1);
+    const HotelData* hotel = HotelDataController::Instance()->GetHotelDataById(next->chapter);
+    ASSERT_TRUE(hotel);
+    SceneController::Instance()->LoadScene(hotel->sceneName + next->suffix, true);
+    driver.Until("Hotel_2");
+    driver.Until("TargetState");
+    driver.Tap("Start");
+    EXPECT_EQ(PlayOut(), "won");
+    EXPECT_TRUE(DataController::Instance()->GetLevelById(2, 1)->Passed());
+
+    // The win is paid on the way out, and the hotel's second level comes next.
+    driver.Until("Continue");
+    driver.Tap("Continue");
+    driver.Until(SceneName::MENU);
+    levels->InitCurrentLevel();
+    EXPECT_EQ(levels->currentLevel->chapter, 2);
+    EXPECT_EQ(levels->currentLevel->id, 2);
+}
+
+TEST_F(SecondHotel, TaxiGuestsRideAwayAndTheAvocadoBarTopsWhatItIsBrought) {
+    Open(14);
+    const auto taxi = FindOfType<TaxiMachine>();
+    const auto bar = FindOfType<CheeseMachine>();
+    ASSERT_TRUE(taxi && bar);
+    EXPECT_TRUE(taxi->isMachineUnlocked);
+    EXPECT_EQ(bar->conditionItemId, (std::vector<int>{2100, 2200}));
+    EXPECT_EQ(bar->itemId, (std::vector<int>{4420, 4520}));
+    const BotResult result = PlayLevel(driver);
+    EXPECT_EQ(result.outcome, "won");
+    const auto taps = [&result](const std::string& cue) {
+        const auto found = result.tapsByCue.find(cue);
+        return found == result.tapsByCue.end() ? 0 : found->second;
+    };
+    EXPECT_GT(taps("line2600"), 0);
+    EXPECT_GT(taps("make4420") + taps("make4520"), 0);
+    // Every guest of the level is done, the taxi's riders with them.
+    const auto factory = CustomerFactory::Find();
+    ASSERT_TRUE(factory);
+    EXPECT_TRUE(driver.RunUntil([] { return GuestsInScene() == 0; }, 40)) << GuestsInScene() << " guests stuck";
+    EXPECT_EQ(factory->totalCompletedCustomer, factory->totalSpawnedCustomer);
+}
+
+TEST_F(SecondHotel, APlayerWhoDoesNothingLosesEveryLevelFromTheFifthOn) {
+    // The tutorials are seen, so that no dialog waits for a tap.
+    auto& seen = DataController::Instance()->gameData.tutorialsData;
+    for (const int id : {110, 120, 121, 122, 130, 131, 132, 133, 134, 135}) seen.push_back(id);
+    EventManager::Instance()->ResetData();
+    for (int id = 5; id <= LevelDataController::Instance()->GetTotalHotelLevels(2); ++id) {
+        SCOPED_TRACE(id);
+        Open(id);
+        // The offer of a second chance, with a video or without, is declined.
+        ASSERT_TRUE(driver.RunUntil(
+            [] {
+                const auto* offer = FindOfType<SecondChanceState>();
+                return offer && offer->AwaitsChoice();
+            },
+            400));
+        driver.Wait(0.5);
+        driver.Tap("Close");
+        driver.Until("LoseState/Window/Body/Buttons/Continue", 10);
+        const auto game = GameController::Find();
+        ASSERT_TRUE(game);
+        EXPECT_LT(game->GetObjectiveGain(), LevelDataController::Instance()->currentLevel->objective);
+    }
+}
+
+TEST_F(SecondHotel, UnderRandomTapsEveryGuestLeavesInTheEnd) {
+    for (const std::uint64_t seed : {1u, 2u}) {
+        SCOPED_TRACE(seed);
+        Open(30);
+        const std::string outcome =
+            PlayOut({.secondsBetweenTaps = 0.2, .reactionSeconds = 0, .random = true, .seed = seed});
+        EXPECT_TRUE(outcome == "won" || outcome == "lost") << outcome;
+        const auto factory = CustomerFactory::Find();
+        ASSERT_TRUE(factory);
+        EXPECT_TRUE(driver.RunUntil([] { return GuestsInScene() == 0; }, 40)) << GuestsInScene() << " guests stuck";
+        EXPECT_EQ(factory->totalCompletedCustomer, factory->totalSpawnedCustomer);
+    }
+}
+
+}  // namespace
+}  // namespace corvessa
