@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/config/hotel_data.h"
+#include "engine/graphics/sprite.h"
+#include "engine/runtime/object.h"
+#include "engine/runtime/scenes.h"
+#include "screens/upgrades/upgrade_element.h"
+
+namespace corvessa {
+
+class UpgradePanelState;
+
+/// One entry of a hotel's upgrade list, as its element is made from it.
+struct UpgradeEntry {
+    int id = 0;
+    IdType idType = IdType::Machine;
+    std::vector<int> additionalIds;
+    std::vector<IdType> additionalIdTypes;
+    /// From level 1, as far as the art goes.
+    std::vector<const Sprite*> sprites;
+};
+
+/// The sprite of an item at a level: "hotel_<hotel>/upgrade_<item id>_<level>".
+std::string UpgradeSpriteName(int hotelId, int itemId, int level);
+
+/// A hotel's list, from its configuration: every machine, room and ingredient, in the order in which they unlock
+/// (machines before rooms before ingredients on the same level), each with its pictures by the name above. An item
+/// whose art is missing gets its first picture, or none, and the lab's gallery reports what it lacks.
+std::vector<UpgradeEntry> UpgradeEntries(const HotelData& hotel);
+/// The lists of all configured hotels, by hotel id from 1; a hotel that is not configured has an empty list.
+std::vector<std::vector<UpgradeEntry>> AllUpgradeLists();
+/// The entry of an item in any of the lists, or null.
+const UpgradeEntry* FindUpgradeEntry(const std::vector<std::vector<UpgradeEntry>>& lists, int itemId);
+
+/// The scroll list of a hotel's elements, in a row.
+Object& BuildUpgradeList(Object& parent, const std::vector<UpgradeEntry>& entries);
+
+}  // namespace corvessa
