@@ -45,7 +45,9 @@ Subcommand AddGallery(CLI::App& command) {
     return [options, only] {
         std::vector<Exhibit> exhibits = Exhibits();
         if (!only->empty()) {
-            std::erase_if(exhibits, [&](const Exhibit& exhibit) { return std::ranges::find(*only, exhibit.name) == only->end(); });
+            std::erase_if(exhibits, [&](const Exhibit& exhibit) {
+                return std::ranges::find(*only, exhibit.name) == only->end();
+            });
         }
         const GalleryReport report = RunGallery(*options, exhibits);
         std::cout << ToJson(report) << '\n';

@@ -16,7 +16,7 @@ UpgradeCompletePanel& UpgradeCompletePanel::Spawn(const std::vector<int>& ids) {
     DataController& data = *DataController::Instance();
     for (const int id : ids) {
         if (copy.itemList && copy.itemTemplate) {
-            Object& row = copy.itemTemplate(*copy.itemList);
+            Object& row = InstantiateUnder(*copy.itemList, copy.itemTemplate);
             if (auto* item = row.Get<UpgradeCompleteItem>())
                 item->InitItem(copy.GetItemSprite(id, data.GetItemLevel(id)));
         }

@@ -171,7 +171,7 @@ Routine UpgradePanelState::ClickElementOnEnable() {
     DataController& data = *DataController::Instance();
     const int seen = advice->itemId + advice->itemLevel;
     if (std::ranges::find(data.gameData.tutorialsData, seen) == data.gameData.tutorialsData.end()) {
-        if (upgradeTutorialTemplate) upgradeTutorialTemplate(object(), advice->itemId);
+        if (upgradeTutorialTemplate) InstantiateUnder(object(), upgradeTutorialTemplate, advice->itemId);
         data.gameData.tutorialsData.push_back(seen);
         data.SaveData();
     }
@@ -262,7 +262,6 @@ Routine UpgradePanelState::OnClickElementRoutine(int elementID) {
                 Tr("duration", "Duration").str() + " " +
                 (data.HaveUnlockInstantUpgrade() ? std::string("0:00:00") : Utils::FormatTime(minutes)));
         }
-        SetUsable(upgradeBtn.get(), true);
         maxWaitTime = float(minutes * 60);
         Show(arrowUpgrade, true);
         if (nextItemImage) nextItemImage->object().SetActive(true);
@@ -271,7 +270,6 @@ Routine UpgradePanelState::OnClickElementRoutine(int elementID) {
     } else {
         Show(gemUpgradePanel, false);
         if (durationText) durationText->SetText("");
-        SetUsable(upgradeBtn.get(), false);
         maxWaitTime = 0;
         Show(arrowUpgrade, false);
         if (nextItemImage) nextItemImage->object().SetActive(false);
@@ -289,6 +287,8 @@ Routine UpgradePanelState::OnClickElementRoutine(int elementID) {
     Show(upgradeBtnFinishPanel, upgradable && delivering);
     Show(upgradeBtnDonePanel, !upgradable);
     Show(upgradeBackground, upgradable);
+    // After the groups: a button that is switched off is made interactable again by its press effect.
+    SetUsable(upgradeBtn.get(), upgradable);
     if (gemTextFinish) {
         gemTextFinish->SetText(Tr("finish", "Finish").str() + " " + std::to_string(FinishPrice(element->waitTime)));
     }
