@@ -16,8 +16,8 @@
 namespace corvessa {
 namespace {
 
-constexpr Vec2 ELEMENT_SIZE{176, 214};
-constexpr float PICTURE = 104;
+constexpr Vec2 ELEMENT_SIZE{176, 190};
+constexpr float PICTURE = 92;
 constexpr float STAR = 26;
 
 /// Machines come before rooms, and rooms before ingredients, among the items that a level unlocks together.
@@ -175,10 +175,20 @@ Object& BuildUpgradeList(Object& parent, const std::vector<UpgradeEntry>& entrie
     ScrollView& view = kit::ScrollList(parent, "Items", {ELEMENT_SIZE.x * 3 + 44, ELEMENT_SIZE.y * 2 + 30});
     Stack& grid = view.content->object().Need<Stack>();
     grid.flow = Stack::Flow::Grid;
-    grid.columns = 3;
+    grid.columns = UPGRADE_LIST_COLUMNS;
     grid.gap = 12;
     for (const UpgradeEntry& entry : entries) BuildElement(*view.content, entry);
     return view.object();
+}
+
+void ScrollToElement(Object& list, int elementID) {
+    auto* view = list.Get<ScrollView>();
+    if (!view || !view->content) return;
+    const int count = view->content->object().ChildCount();
+    const int rows = (count + UPGRADE_LIST_COLUMNS - 1) / UPGRADE_LIST_COLUMNS;
+    if (rows <= 1) return;
+    const int row = std::clamp(elementID / UPGRADE_LIST_COLUMNS, 0, rows - 1);
+    view->SetVerticalPosition(1 - float(row) / float(rows - 1));
 }
 
 }  // namespace corvessa

@@ -35,7 +35,10 @@ std::vector<std::vector<UpgradeEntry>> AllUpgradeLists();
 /// The entry of an item in any of the lists, or null.
 const UpgradeEntry* FindUpgradeEntry(const std::vector<std::vector<UpgradeEntry>>& lists, int itemId);
 
-/// The scroll list of a hotel's elements, in a row.
+/// The scroll list of a hotel's elements, in rows of `UPGRADE_LIST_COLUMNS`.
+inline constexpr int UPGRADE_LIST_COLUMNS = 3;
 Object& BuildUpgradeList(Object& parent, const std::vector<UpgradeEntry>& entries);
+/// Scrolls the list that was built so that the element in that place is in view.
+void ScrollToElement(Object& list, int elementID);
 
 }  // namespace corvessa

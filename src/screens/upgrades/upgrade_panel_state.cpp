@@ -21,6 +21,7 @@
 #include "online/hosted/firebase_service_controller.h"
 #include "screens/upgrades/no_coin_panel.h"
 #include "screens/upgrades/upgrade_element.h"
+#include "screens/upgrades/upgrade_list.h"
 #include "widgets/currency/currency_state.h"
 #include "widgets/effects/button_effect.h"
 
@@ -169,6 +170,12 @@ Routine UpgradePanelState::ClickElementOnEnable() {
         co_return;
     }
     DataController& data = *DataController::Instance();
+    // The advised item may be further down the list than the screen shows.
+    for (const Ref<UpgradeElement>& element : elements) {
+        if (element && element->id == advice->itemId && activeUpgradePanel) {
+            ScrollToElement(*activeUpgradePanel, element->elementID);
+        }
+    }
     const int seen = advice->itemId + advice->itemLevel;
     if (std::ranges::find(data.gameData.tutorialsData, seen) == data.gameData.tutorialsData.end()) {
         if (upgradeTutorialTemplate) InstantiateUnder(object(), upgradeTutorialTemplate, advice->itemId);

@@ -74,6 +74,8 @@ UpgradePanelState& BuildUpgradePanelState(Object& machine) {
 
     Stack& body = kit::Dialog(root, "", 1130, kit::Buy);
     if (Object* title = root.Find("Ribbon/Title")) panel.hotelTittle = title->Get<Label>();
+    // Below the currency bar, which stays shown over the screen.
+    Box::Of(root.Need("Window")).CenteredOn(Anchor::CENTER, {0, -44});
     Stack& halves = kit::Row(body, 20, "Halves");
     halves.align = Align::Start;
 
