@@ -7,6 +7,9 @@
 #include "engine/runtime/state_machine.h"
 #include "online/ads/ads_controller.h"
 #include "scenes/game.h"
+#include "screens/upgrades/upgrade_element.h"
+#include "screens/upgrades/upgrade_list.h"
+#include "screens/upgrades/upgrade_panel_state.h"
 #include "simulation/stations/producers.h"
 #include "support/outside_services.h"
 #include "support/ready_ads.h"
@@ -41,10 +44,18 @@ protected:
         driver.Wait(0.5);
     }
     void Buy(int id) {
+        Show(id);
         driver.Tap(fmt::format("Item{}", id));
         driver.Wait(0.3);
         driver.Tap("Upgrade");
         driver.Wait(0.4);
+    }
+    /// As the player scrolls the list to it.
+    void Show(int id) {
+        const UpgradePanelState& screen = FindObject("UpgradePanelState")->Need<UpgradePanelState>();
+        ScrollToElement(*screen.activeUpgradePanel,
+                        FindObject(fmt::format("Item{}", id))->Need<UpgradeElement>().elementID);
+        driver.Step();
     }
     void CloseScreen() {
         driver.Tap("UpgradePanelState/Window/Close");
@@ -82,6 +93,7 @@ TEST_F(UpgradeJourney, UpgradesAreBoughtDeliveredAndWorkInTheNextLevel) {
     ASSERT_TRUE(GiveReadyVideos(driver));
     DataController::Instance()->SetCoin(180);
     Buy(ROSE_ROOM);
+    Show(ROSE_ROOM);
     driver.Tap("Item" + std::to_string(ROSE_ROOM));
     driver.Wait(0.3);
     driver.Tap("WatchAd");

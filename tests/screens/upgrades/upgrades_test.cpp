@@ -96,6 +96,9 @@ protected:
     UpgradePanelState& Open(int id) {
         Panels().ChangeState("UpgradePanelState");
         driver.Wait(0.4);
+        // As the player scrolls the list to it.
+        ScrollToElement(*Screen().activeUpgradePanel, Element(id).elementID);
+        driver.Step();
         driver.Tap("Item" + std::to_string(id));
         driver.Wait(0.3);
         return Screen();
@@ -262,6 +265,20 @@ TEST_F(Upgrades, AVipMembersUpgradeIsDeliveredWithinTheClickButItsNoticeIsForThe
     EXPECT_NEAR(*at - due, 0, 2) << "the notice is for the whole duration";
 }
 
+TEST_F(Upgrades, BackFromTheBackgroundTheCountdownCatchesUpWithTheWallClock) {
+    Have(0, 0);
+    // 20 minutes from level 2 of the rose room, just started, with the screen open.
+    SetItem(ROSE_ROOM, 2, Utils::Now());
+    Open(ROSE_ROOM);
+    EXPECT_NEAR(Element(ROSE_ROOM).waitTime, 1200, 2);
+    driver.runtime().SetPaused(true);
+    driver.ShiftClock(21 * 60);
+    driver.runtime().SetPaused(false);
+    driver.Wait(0.2);
+    EXPECT_EQ(Level(ROSE_ROOM), 3);
+    EXPECT_TRUE(driver.IsShown("UpgradeGroup"));
+}
+
 TEST_F(Upgrades, LinkedItemsRiseInOrderUntilOneIsAtItsLast) {
     Have(0, 0);
     Open(OVEN);
@@ -364,6 +381,8 @@ TEST_F(Upgrades, AFinishedDeliveryIsListedOnceAndItsLevelRisesOnlyOnTheNextOpeni
     SetItem(CROISSANT, 2);
     Open(ROSE_ROOM);
     driver.Tap("Upgrade");
+    ScrollToElement(*Screen().activeUpgradePanel, Element(CROISSANT).elementID);
+    driver.Step();
     driver.Tap("Item" + std::to_string(CROISSANT));
     driver.Wait(1.2);
     driver.Tap("Upgrade");
