@@ -30,18 +30,16 @@ int KindOrder(IdType kind) {
     return 3;
 }
 
-std::vector<const Sprite*> Pictures(const ItemData& item) {
-    std::vector<const Sprite*> sprites;
-    for (int level = 1; level <= item.MaxLevel(); ++level) {
-        const Sprite* sprite = FindOptionalSprite(UpgradeSpriteName(item.hotelId, item.id, level));
-        if (!sprite) {
-            // Reported, so that the gallery names the picture that the art lacks.
-            FindSprite(UpgradeSpriteName(item.hotelId, item.id, level));
-            break;
+/// Its own pictures as far as they go, then the last of them; before any, its picture as a hand item.
+void AddPictures(UpgradeEntry& entry, int levels) {
+    const Sprite* last = FindOptionalSprite(fmt::format("items/item_{}", entry.id));
+    for (int level = 1; level <= levels; ++level) {
+        if (const Sprite* own = FindOptionalSprite(UpgradeSpriteName(entry.hotelId, entry.id, level))) {
+            last = own;
+            if (entry.drawnLevels == level - 1) entry.drawnLevels = level;
         }
-        sprites.push_back(sprite);
+        entry.sprites.push_back(last);
     }
-    return sprites;
 }
 
 /// A burst of sparkles over a delivered item.
@@ -58,6 +56,10 @@ Object& UpgradeEffect(Object& parent) {
 }
 
 UpgradeElement& BuildElement(Object& parent, const UpgradeEntry& entry) {
+    // Reported, so that the gallery and the tests name each picture that the art lacks.
+    for (int level = entry.drawnLevels + 1; level <= int(entry.sprites.size()); ++level) {
+        FindSprite(UpgradeSpriteName(entry.hotelId, entry.id, level));
+    }
     Stack& card = kit::Card(parent, fmt::format("Item{}", entry.id));
     card.align = Align::Center;
     card.gap = 6;
@@ -143,9 +145,9 @@ std::vector<UpgradeEntry> UpgradeEntries(const HotelData& hotel) {
     for (const Listed& one : listed) {
         // An item with a single level has nothing to sell.
         if (one.item->MaxLevel() < 2) continue;
-        ItemData item = *one.item;
-        item.hotelId = hotel.id;
-        entries.push_back({.id = item.id, .idType = one.kind, .sprites = Pictures(item)});
+        UpgradeEntry& entry =
+            entries.emplace_back(UpgradeEntry{.id = one.item->id, .idType = one.kind, .hotelId = hotel.id});
+        AddPictures(entry, one.item->MaxLevel());
     }
     return entries;
 }

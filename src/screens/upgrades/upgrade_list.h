@@ -19,16 +19,19 @@ struct UpgradeEntry {
     IdType idType = IdType::Machine;
     std::vector<int> additionalIds;
     std::vector<IdType> additionalIdTypes;
-    /// From level 1, as far as the art goes.
+    /// From level 1 to the item's highest. A level that has no picture of its own shows the one before it.
     std::vector<const Sprite*> sprites;
+    /// The levels that have their own picture.
+    int drawnLevels = 0;
+    int hotelId = 0;
 };
 
 /// The sprite of an item at a level: "hotel_<hotel>/upgrade_<item id>_<level>".
 std::string UpgradeSpriteName(int hotelId, int itemId, int level);
 
-/// A hotel's list, from its configuration: every machine, room and ingredient, in the order in which they unlock
-/// (machines before rooms before ingredients on the same level), each with its pictures by the name above. An item
-/// whose art is missing gets its first picture, or none, and the lab's gallery reports what it lacks.
+/// A hotel's list, from its configuration: every machine, room and ingredient of more than one level, in the order in
+/// which they unlock (machines before rooms before ingredients on the same level), each with its pictures by the name
+/// above. Art that is missing keeps no upgrade from being sold: the list that shows it reports what it lacks.
 std::vector<UpgradeEntry> UpgradeEntries(const HotelData& hotel);
 /// The lists of all configured hotels, by hotel id from 1; a hotel that is not configured has an empty list.
 std::vector<std::vector<UpgradeEntry>> AllUpgradeLists();

@@ -493,5 +493,20 @@ TEST_F(Upgrades, EachHotelsListComesFromItsConfigurationInTheOrderItemsUnlock) {
     EXPECT_EQ(UpgradeSpriteName(2, 2600, 3), "hotel_2/upgrade_2600_3");
 }
 
+TEST_F(Upgrades, AnItemWhoseArtIsMissingIsStillSoldAtEveryLevel) {
+    HotelData hotel;
+    hotel.id = 1;
+    // The oven of the first hotel with a sixth level that has no picture.
+    MachineData oven = *HotelDataController::Instance()->GetMachineDataById(OVEN);
+    oven.upgradeDuration.push_back(200);
+    oven.upgradePrices.push_back(3000);
+    hotel.machines = {oven};
+    const std::vector<UpgradeEntry> entries = UpgradeEntries(hotel);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].drawnLevels, 5);
+    ASSERT_EQ(entries[0].sprites.size(), 6u);
+    EXPECT_EQ(entries[0].sprites[5], FindSprite(UpgradeSpriteName(1, OVEN, 5))) << "the last picture there is";
+}
+
 }  // namespace
 }  // namespace corvessa
