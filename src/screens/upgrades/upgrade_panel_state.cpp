@@ -388,7 +388,7 @@ void UpgradePanelState::OnClickUpgrade() {
 void UpgradePanelState::Upgrade() {
     if (!currentElement) return;
     currentElement->Upgrade();
-    Announce(YarroMessageType::OnProgressingMission, {2, 1});
+    Announce(YarroMessageType::OnProgressingMission, {MissionId::UPGRADE_STARTED, 1});
     OnClickElement(currentElement->elementID);
 }
 

@@ -3,6 +3,7 @@
 #include "core/config/hotel_data_controller.h"
 #include "core/config/level_data_controller.h"
 #include "core/constant.h"
+#include "core/messages/message_manager.h"
 #include "core/save/data_controller.h"
 #include "core/scenes/scene_controller.h"
 #include "core/utils.h"
@@ -33,6 +34,12 @@ using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 constexpr int OVEN = 1100, ROSE_ROOM = 1010, CROISSANT = 1110, TROLLEY = 1050;
+
+/// Notes the mission progress that is reported.
+struct Missions : Tracked, IMessageHandle {
+    std::vector<std::pair<int, int>> reports;
+    void Handle(const Message& message) override { reports.emplace_back(message.Get<int>(0), message.Get<int>(1)); }
+};
 
 TEST(UpgradePrices, FinishingNowCostsAGemForEveryTenMinutesBegun) {
     const struct {
@@ -125,8 +132,12 @@ TEST_F(Upgrades, BuyingWithEnoughCoinsStartsADeliveryThatRaisesTheLevelOnceItsTi
     UpgradePanelState& screen = Open(OVEN);
     EXPECT_EQ(screen.coinText->text(), "440");
     EXPECT_EQ(screen.durationText->text(), "Duration 15:00");
+    Missions missions;
+    Subscribe(missions, {YarroMessageType::OnProgressingMission});
     driver.Tap("Upgrade");
     driver.Wait(0.3);
+    Unsubscribe(missions);
+    EXPECT_THAT(missions.reports, ElementsAre(std::pair{2, 1})) << "an upgrade started";
     EXPECT_EQ(Coins(), 560);
     EXPECT_EQ(Gems(), 5);
     EXPECT_EQ(Level(OVEN), 2) << "the level waits for the delivery";
@@ -176,6 +187,45 @@ TEST_F(Upgrades, ShortOfCoinsThePanelSellsTheRestForGemsAndSpendsEveryCoin) {
         EXPECT_FALSE(FindObject("NoCoinPanel"));
         Close();
     }
+}
+
+TEST_F(Upgrades, ClosingTheShortfallPanelBuysNothing) {
+    Have(420, 3);
+    SetItem(OVEN, 2);
+    Open(OVEN);
+    driver.Tap("Upgrade");
+    driver.Wait(0.4);
+    driver.Tap("NoCoinPanel/Window/Close");
+    driver.Wait(0.4);
+    EXPECT_FALSE(FindObject("NoCoinPanel"));
+    EXPECT_EQ(Coins(), 420);
+    EXPECT_EQ(Gems(), 3);
+    EXPECT_EQ(Stamp(OVEN), 0);
+}
+
+TEST_F(Upgrades, TheShortfallPanelOfOtherScreensRunsTheirOwnActionWhenGemsAreShort) {
+    // As the lucky wheel places it: the missing coins alone, and an action of its own for too few gems.
+    Have(50, 1);
+    int bought = 0, noGems = 0;
+    const struct {
+        int lack;
+        int boughtAfter, noGemsAfter, gemsAfter;
+    } cases[] = {{250, 0, 1, 1}, {90, 1, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lack);
+        NoCoinPanel& panel = InstantiateUnder(*FindObject("SubCanvas")->parent(), BuildNoCoinPanel).Need<NoCoinPanel>();
+        panel.SetPopup([&bought] { ++bought; }, c.lack, "lucky_wheel", [&noGems] { ++noGems; }, "OK", 0);
+        driver.Wait(0.3);
+        EXPECT_EQ(panel.buttonText->text(), "OK");
+        driver.Tap("NoCoinPanel/Window/Body/Pay/Buy");
+        driver.Wait(0.4);
+        EXPECT_EQ(bought, c.boughtAfter);
+        EXPECT_EQ(noGems, c.noGemsAfter);
+        EXPECT_EQ(Gems(), c.gemsAfter);
+        EXPECT_FALSE(FindObject("NoCoinPanel"));
+        FindObject("Sub2Canvas")->Need<StateMachine>().ChangeState(0);
+    }
+    EXPECT_EQ(Coins(), 0);
 }
 
 TEST_F(Upgrades, ShortOfGemsTheShopOpensAndNothingIsCharged) {
@@ -277,6 +327,18 @@ TEST_F(Upgrades, BackFromTheBackgroundTheCountdownCatchesUpWithTheWallClock) {
     driver.Wait(0.2);
     EXPECT_EQ(Level(ROSE_ROOM), 3);
     EXPECT_TRUE(driver.IsShown("UpgradeGroup"));
+}
+
+TEST_F(Upgrades, BecomingAVipMemberEndsTheRunningDeliveryOnTheNextFrame) {
+    Have(0, 0);
+    SetItem(ROSE_ROOM, 3, Utils::Now());
+    Open(ROSE_ROOM);
+    ASSERT_GT(Element(ROSE_ROOM).waitTime, 0);
+    DataController::Instance()->gameData.packsHaveBuy.push_back(std::string(Constant::IdPackVipmember));
+    Announce(YarroMessageType::OnBuyIAP);
+    driver.Wait(0.2);
+    EXPECT_EQ(Level(ROSE_ROOM), 4);
+    EXPECT_EQ(Stamp(ROSE_ROOM), 0);
 }
 
 TEST_F(Upgrades, LinkedItemsRiseInOrderUntilOneIsAtItsLast) {
