@@ -24,6 +24,12 @@
 #include "online/ads/iron_source_ads_controller.h"
 #include "online/ads/velmora_ads_controller.h"
 #include "online/nuvex_controller.h"
+#include "screens/upgrades/no_coin_panel.h"
+#include "screens/upgrades/unlock_feature_panel.h"
+#include "screens/upgrades/upgrade_complete_panel.h"
+#include "screens/upgrades/upgrade_complete_view.h"
+#include "screens/upgrades/upgrade_element.h"
+#include "screens/upgrades/upgrade_panel_state.h"
 #include "sdk/ad_inhouse_controller.h"
 #include "sdk/ads_interface.h"
 #include "sdk/nuvex_core.h"
@@ -378,6 +384,57 @@ Stage RefillPanel(int hearts, int since, int unlimitedSeconds) {
     };
 }
 
+/// The upgrade screen of a player at level `levelId` of the first hotel, with an item at `level`; its delivery
+/// started `since` seconds ago when `delivering`, and the item is shown in detail.
+Stage UpgradeScreen(int itemId, int level, bool delivering, double since = 20, bool advice = false) {
+    return [=](Driver& driver) {
+        EnterCourtyard(driver);
+        DataController& data = *DataController::Instance();
+        data.SetCoin(1450);
+        data.SetGem(38);
+        const auto levels = LevelDataController::Instance();
+        levels->currentLevel = levels->GetLevelData(1, 12);
+        data.SetItemLevel(itemId, level);
+        data.SetItemStamp(itemId, delivering ? Utils::Now() - since : 0);
+        // Level 12 advises the apricot room at level 2; its pointer is shown once.
+        if (!advice) data.gameData.tutorialsData.push_back(1030 + 2);
+        data.SaveData();
+        Announce(YarroMessageType::OnDataChange);
+        FindObject("SubCanvas")->Need<StateMachine>().ChangeState("UpgradePanelState");
+        driver.Wait(0.5);
+        if (!advice) {
+            FindObject("UpgradePanelState")->Need<UpgradePanelState>().SelectElementWithId(itemId);
+        }
+        driver.Wait(1.2);
+    };
+}
+
+/// The coin-shortfall panel, as the upgrade screen opens it for a player short of coins.
+void NoCoins(Driver& driver) {
+    UpgradeScreen(1100, 2, false)(driver);
+    DataController::Instance()->SetCoin(120);
+    Announce(YarroMessageType::OnDataChange);
+    driver.Tap("Upgrade");
+    driver.Wait(1);
+}
+
+/// The finished-upgrades panel, as the lobby shows it for two deliveries that ended while it was away.
+void FinishedUpgradesPanel(Driver& driver) {
+    EnterCourtyard(driver);
+    UpgradeCompletePanel& holder = BuildUpgradeCompleteTemplate(*FindObject("SubCanvas")->parent());
+    holder.Spawn({1100, 1010, 1210});
+    driver.Wait(1);
+}
+
+/// The unlock announcement of the lobby, for items or for a boost.
+Stage Unlocked(std::function<void(UnlockFeaturePanel&)> spawn) {
+    return [=](Driver& driver) {
+        EnterCourtyard(driver);
+        spawn(BuildUnlockFeatureTemplate(*FindObject("SubCanvas")->parent()));
+        driver.Wait(1);
+    };
+}
+
 /// A player who has passed the first levels of the first hotel, with gems and boosts to spend.
 void Progress(int passed, int gems, bool hadFreeContinue = true) {
     DataController& data = *DataController::Instance();
@@ -539,6 +596,15 @@ std::vector<Exhibit> Exhibits() {
         {"hearts-full", RefillPanel(5, 0, 0)},
         {"hearts-missing", RefillPanel(2, 1250, 0)},
         {"hearts-unlimited", RefillPanel(3, 400, 5400)},
+        {"upgrades-upgradable", UpgradeScreen(1100, 2, false)},
+        {"upgrades-tutorial", UpgradeScreen(1030, 1, false, 0, true)},
+        {"upgrades-room", UpgradeScreen(1010, 2, false)},
+        {"upgrades-delivering", UpgradeScreen(1200, 2, true, 200)},
+        {"upgrades-maximum", UpgradeScreen(1050, 4, false)},
+        {"upgrades-no-coins", NoCoins},
+        {"upgrades-finished", FinishedUpgradesPanel},
+        {"unlock-items", Unlocked([](UnlockFeaturePanel& panel) { panel.Spawn({1200, 1030, 1210}, {0, -4}); })},
+        {"unlock-boost", Unlocked([](UnlockFeaturePanel& panel) { panel.Spawn(BoostType::WorkSpeed, {0, -4}); })},
         {"hotel-1-goal", Level(1, 0, false)},
         {"hotel-1-start", Level(6, 12)},
         {"hotel-1-cheat-panel", AsTester(CheatToolsInLevel)},
