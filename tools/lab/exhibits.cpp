@@ -388,7 +388,7 @@ Stage RefillPanel(int hearts, int since, int unlimitedSeconds) {
 /// started `since` seconds ago when `delivering`, and the item is shown in detail.
 Stage UpgradeScreen(int itemId, int level, bool delivering, double since = 20, bool advice = false) {
     return [=](Driver& driver) {
-        EnterCourtyard(driver);
+        EnterLobby(driver);
         DataController& data = *DataController::Instance();
         data.SetCoin(1450);
         data.SetGem(38);
@@ -420,7 +420,7 @@ void NoCoins(Driver& driver) {
 
 /// The finished-upgrades panel, as the lobby shows it for two deliveries that ended while it was away.
 void FinishedUpgradesPanel(Driver& driver) {
-    EnterCourtyard(driver);
+    EnterLobby(driver);
     UpgradeCompletePanel& holder = BuildUpgradeCompleteTemplate(*FindObject("SubCanvas")->parent());
     holder.Spawn({1100, 1010, 1210});
     driver.Wait(1);
@@ -429,7 +429,7 @@ void FinishedUpgradesPanel(Driver& driver) {
 /// The unlock announcement of the lobby, for items or for a boost.
 Stage Unlocked(std::function<void(UnlockFeaturePanel&)> spawn) {
     return [=](Driver& driver) {
-        EnterCourtyard(driver);
+        EnterLobby(driver);
         spawn(BuildUnlockFeatureTemplate(*FindObject("SubCanvas")->parent()));
         driver.Wait(1);
     };

@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/motion/animator.h"
 #include "screens/lobby/lobby_state.h"
+#include "screens/upgrades/upgrade_panel_state.h"
 #include "widgets/effects/button_effect.h"
 
 namespace corvessa {
@@ -70,15 +71,20 @@ void LobbyState::OnClickPlay() {
     }
     const auto advice = HotelDataController::Instance()->GetUpgradeProgress(level->chapter, level->id);
     const std::vector<int>& seen = data.gameData.tutorialsData;
-    if (advice && std::ranges::find(seen, advice->itemId + advice->itemLevel) == seen.end() && openUpgrades) {
-        openUpgrades(true);
+    if (advice && std::ranges::find(seen, advice->itemId + advice->itemLevel) == seen.end()) {
+        OpenUpgrades(true);
         return;
     }
     if (subStateMachine) subStateMachine->ChangeState("PlayPanelState");
 }
 
 void LobbyState::OnClickUpgrade() {
-    if (openUpgrades) openUpgrades(false);
+    OpenUpgrades(false);
+}
+
+void LobbyState::OpenUpgrades(bool closeToPlayPanel) {
+    if (upgradePanel) upgradePanel->shouldCloseToPlayPanel = closeToPlayPanel ? 1 : 0;
+    if (subStateMachine) subStateMachine->ChangeState("UpgradePanelState");
 }
 
 void LobbyState::OnClickShop() {

@@ -19,6 +19,8 @@
 #include "online/hosted/firebase_service_controller.h"
 #include "online/push_notification_controller.h"
 #include "screens/lobby/lobby_effect.h"
+#include "screens/upgrades/unlock_feature_panel.h"
+#include "screens/upgrades/upgrade_complete_panel.h"
 #include "widgets/currency/currency_state.h"
 #include "widgets/panels/rate_panel.h"
 #include "widgets/popup_queue/queue_popup.h"
@@ -303,11 +305,11 @@ void LobbyState::SpawnFeatureTutorial() {
 
 void LobbyState::SpawnBoostTutorial() {
     const LevelData* current = Levels().currentLevel;
-    if (!LatestPassLevel || !current || !spawnBoostUnlock) return;
+    if (!LatestPassLevel || !current || !unlockFeaturePanel) return;
     for (const BoostData& boost : BoostDataController::Instance()->Boosts()) {
         const auto unlock = ParseUnlock(boost.unlock);
         if (unlock && unlock->first == current->chapter && unlock->second == current->id) {
-            spawnBoostUnlock(boost.id, PlayPosition());
+            unlockFeaturePanel->Spawn(BoostType(boost.id), PlayPosition());
             return;
         }
     }
@@ -315,28 +317,20 @@ void LobbyState::SpawnBoostTutorial() {
 
 void LobbyState::SpawnItemUnlockTutorial() {
     const LevelData* current = Levels().currentLevel;
-    if (!LatestPassLevel || !current || Levels().GetCurrentTotalPassedLevel() <= 1 || !spawnItemUnlock) return;
+    if (!LatestPassLevel || !current || Levels().GetCurrentTotalPassedLevel() <= 1 || !unlockFeaturePanel) return;
     std::vector<int> ids;
     for (const ItemData* item : HotelDataController::Instance()->GetAllItem()) {
-        if (item->hotelId == current->chapter && item->unlock + 1 == current->id && upgradable &&
-            upgradable(item->id)) {
+        if (item->hotelId == current->chapter && item->unlock + 1 == current->id &&
+            unlockFeaturePanel->Upgradable(item->id)) {
             ids.push_back(item->id);
         }
     }
-    if (!ids.empty()) spawnItemUnlock(ids, upgradeBtn ? upgradeBtn->WorldPosition() : Vec2{});
+    if (!ids.empty()) unlockFeaturePanel->Spawn(ids, upgradeBtn ? upgradeBtn->WorldPosition() : Vec2{});
 }
 
 void LobbyState::SpawnCompletedUpgrade() {
-    if (!spawnUpgradeComplete) return;
-    const double now = Utils::Now();
-    std::vector<int> ids;
-    for (const ItemState& item : DataController::Instance()->gameData.items) {
-        if (item.timeStamp <= 1 || Prefs().GetInt(std::to_string(item.id) + "_noti_upgrade") != 1) continue;
-        const ItemData* data = HotelDataController::Instance()->GetItemDataById(item.id);
-        if (!data || item.level < 0 || item.level >= int(data->upgradeDuration.size())) continue;
-        if (item.timeStamp + data->upgradeDuration[std::size_t(item.level)] * 60.0 - now < 0) ids.push_back(item.id);
-    }
-    if (!ids.empty()) spawnUpgradeComplete(ids);
+    if (!upgradeCompletePanel) return;
+    if (const std::vector<int> ids = FinishedUpgrades(); !ids.empty()) upgradeCompletePanel->Spawn(ids);
 }
 
 void LobbyState::SpawnOutsidePanel() {

@@ -19,6 +19,9 @@
 namespace corvessa {
 
 class LobbyEffect;
+class UnlockFeaturePanel;
+class UpgradeCompletePanel;
+class UpgradePanelState;
 
 /// The lobby: the world of one hotel, the next level's number on the Play button, and the buttons of the lobby's
 /// features around it. It holds the two panel machines through which every lobby panel opens. Each time it is
@@ -72,15 +75,10 @@ public:
     std::vector<Template> worlds;
     const AudioClip* musicClip = nullptr;
     Template rateTemplate, loginTemplate, logoutTemplate, autoChangeWorld, suggestPlayTut, mapTut;
-    /// Lists the finished upgrades, given their item ids.
-    std::function<void(const std::vector<int>&)> spawnUpgradeComplete;
-    /// Announce what a won level has unlocked, and fly it to a button: items to the upgrades, a boost to Play.
-    std::function<void(const std::vector<int>& itemIds, Vec2 target)> spawnItemUnlock;
-    std::function<void(int boostType, Vec2 target)> spawnBoostUnlock;
-    /// Whether the upgrade screen lists an item, so that its unlock is worth announcing.
-    std::function<bool(int itemId)> upgradable;
-    /// Opens the upgrade screen, returning to the play panel when it closes if asked to.
-    std::function<void(bool closeToPlayPanel)> openUpgrades;
+    Ref<UpgradeCompletePanel> upgradeCompletePanel;
+    Ref<UnlockFeaturePanel> unlockFeaturePanel;
+    /// The upgrade screen, a state of `subStateMachine`.
+    Ref<UpgradePanelState> upgradePanel;
     /// Shows the first-visit tutorial of the world shown, once.
     std::function<void(Object& world)> spawnWorldTutorial;
     /// Opens the lock panel that tells where a feature opens.
@@ -157,6 +155,7 @@ private:
     Routine CheckForInactive(int initStamp);
     void QueuePopup(std::function<void(Ref<Object> holder)> open);
     void ShowFog(bool shown);
+    void OpenUpgrades(bool closeToPlayPanel);
     void RestartEntrySequence();
     void SetUserProperties(const LevelData& shown);
     void CountDayPlayed();

@@ -10,6 +10,11 @@
 #include "screens/hearts/refill_energy_view.h"
 #include "screens/lobby/lobby_effect.h"
 #include "screens/lobby/lobby_state.h"
+#include "screens/upgrades/unlock_feature_panel.h"
+#include "screens/upgrades/upgrade_complete_panel.h"
+#include "screens/upgrades/upgrade_complete_view.h"
+#include "screens/upgrades/upgrade_panel_state.h"
+#include "screens/upgrades/upgrade_panel_view.h"
 #include "widgets/currency/currency_state.h"
 #include "widgets/effects/button_effect.h"
 #include "widgets/effects/canvas_dynamic_adjust.h"
@@ -149,6 +154,7 @@ LobbyState& BuildLobby(Object& scene) {
     Object& panels = kit::Screen(scene, "SubCanvas", theme::PANEL);
     kit::Group(panels, "EmptyState");
     RefillEnergyState& refill = BuildRefillEnergyState(panels);
+    lobby.upgradePanel = BuildUpgradePanelState(panels);
     lobby.subStateMachine = panels.Add<StateMachine>();
     lobby.sub2StateMachine = BuildShopOverlay(scene);
     refill.sub2StateMachine = lobby.sub2StateMachine;
@@ -157,6 +163,10 @@ LobbyState& BuildLobby(Object& scene) {
     Object& cover = kit::Screen(scene, "Cover", theme::OVERLAY);
     lobby.blockRayCast = kit::Blocker(cover, "BlockRayCast");
     lobby.blockRayCast->SetActive(false);
+
+    // Kept switched off: the entry sequence shows copies of them.
+    lobby.upgradeCompletePanel = BuildUpgradeCompleteTemplate(scene);
+    lobby.unlockFeaturePanel = BuildUnlockFeatureTemplate(scene);
 
     CurrencyState& bar = BuildCurrencyBar(scene);
     bar.lobbyState = lobby;
