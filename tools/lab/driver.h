@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/run_options.h"
+#include "engine/services/account.h"
 #include "engine/services/clock.h"
 #include "engine/services/image_codec.h"
 #include "lab/event_record.h"
@@ -91,6 +92,8 @@ private:
     std::shared_ptr<VirtualClock> clock_;
     std::shared_ptr<VirtualDevice> device_ = std::make_shared<VirtualDevice>();
     std::shared_ptr<VirtualAudio> audio_ = std::make_shared<VirtualAudio>();
+    /// The device's keyring, which outlives the app's runs but never reaches the machine's own.
+    std::shared_ptr<SecureStore> secrets_;
     std::uint64_t launches_ = 0;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Runtime> runtime_;
