@@ -1,0 +1,32 @@
+#include "engine/motion/tween.h"
+#include "engine/ui/box.h"
+#include "engine/ui/stack.h"
+#include "online/account/account_transaction_controller.h"
+#include "widgets/kit.h"
+
+namespace corvessa {
+
+AccountTransactionController& BuildAccountTransactionController(Object& parent) {
+    Object& holder = parent.AddChild("AccountTransactionController");
+    auto& controller = holder.Add<AccountTransactionController>();
+
+    Object& root = kit::Screen(holder, "AccountOverlay", theme::POPUP);
+    Stack& body = kit::Dialog(root, Tr("account_overlay_title", "Your Account"), 660, kit::Secondary);
+    body.align = Align::Center;
+    body.gap = 16;
+    Stack& badge = kit::Row(body, 0, "Badge");
+    kit::Icon(badge, "Cloud", "ui/icon_cloud", 112);
+    controller.transactionStatus = kit::Text(body, "Status", "Processing", theme::HEADING.Sized(34).Wrapping());
+    Box::Of(*controller.transactionStatus).Sized(560, 96);
+    Stack& well = kit::Well(body, "Detail");
+    Box::Of(well).Sized(568, AUTO);
+    controller.detailStatus = kit::Paragraph(well, "", "DetailText");
+    Box::Of(*controller.detailStatus).Sized(520, 128);
+
+    controller.panel = root;
+    controller.animator = root.Get<Animator>();
+    root.SetActive(false);
+    return controller;
+}
+
+}  // namespace corvessa
