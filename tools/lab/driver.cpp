@@ -58,7 +58,7 @@ void Driver::Launch() {
     setup.services.Provide<Clock>(clock_);
     setup.services.Provide<Device>(device_);
     setup.services.Provide<AudioDevice>(audio_);
-    ProvideAccountServices(setup.services, secrets_);
+    ProvideAccountServices(setup.services, options_.keyring ? options_.keyring : secrets_);
     setup.services.Find<Journal>()->onEntry = [this](const std::string& entry) { events_.Add(entry); };
     setup.seed = options_.seed + launches_++;
     if (!options_.consentForm) {

@@ -24,6 +24,8 @@ struct DriverOptions : RunOptions {
     FileOperations* files = &FileOperations::System();
     /// Whether the consent stand-in asks the player, as in the game. Off, consent is not required and no form shows.
     bool consentForm = false;
+    /// The device's keyring, when it is not the driver's own: a test that plays two devices gives each its own.
+    std::shared_ptr<SecureStore> keyring;
     /// Has the last word on the settings and services of each run.
     std::function<void(RuntimeSetup&)> adjustSetup;
     /// Loads the first scene of each run; `StartGame` for the game itself.
