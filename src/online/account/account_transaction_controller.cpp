@@ -18,7 +18,11 @@ constexpr double HIDE_DELAY_SECONDS = 0.25;
 void AccountTransactionController::OpenTransactionOverlay() {
     const int opening = ++openings;
     if (transactionStatus) transactionStatus->SetText("Processing");
-    if (detailStatus) detailStatus->SetText("");
+    if (detailStatus) {
+        detailStatus->SetText("");
+        // The detail's well stands empty until an answer fills it.
+        detailStatus->object().parent()->SetActive(false);
+    }
     if (panel) panel->SetActive(true);
     if (animator) animator->Restart("Appear");
     isOverlayActive = true;
@@ -37,7 +41,10 @@ Async AccountTransactionController::ArmLater(int opening) {
 void AccountTransactionController::ShowStatus(const std::string& tittle, const std::string& message,
                                               bool isLoginSuccessful_) {
     if (transactionStatus) transactionStatus->SetText(tittle);
-    if (detailStatus) detailStatus->SetText(message + "\n\n<color=#005ed2>Double tap to close.</color>");
+    if (detailStatus) {
+        detailStatus->SetText(message + "\n\n<color=#005ed2>Double tap to close.</color>");
+        detailStatus->object().parent()->SetActive(true);
+    }
     timeStamp = Time::Now();
     isLoginSuccessful = isLoginSuccessful_;
     autoClose = true;

@@ -10,7 +10,8 @@ AccountTransactionController& BuildAccountTransactionController(Object& parent) 
     Object& holder = parent.AddChild("AccountTransactionController");
     auto& controller = holder.Add<AccountTransactionController>();
 
-    Object& root = kit::Screen(holder, "AccountOverlay", theme::POPUP);
+    // Over the prompts and panels that led to the sign-in, beneath the sign-in platform's own screens.
+    Object& root = kit::Screen(holder, "AccountOverlay", theme::TOAST);
     Stack& body = kit::Dialog(root, Tr("account_overlay_title", "Your Account"), 660, kit::Secondary);
     body.align = Align::Center;
     body.gap = 16;

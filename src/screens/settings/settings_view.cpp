@@ -1,5 +1,7 @@
 #include "screens/settings/settings_view.h"
 
+#include <algorithm>
+
 #include "engine/services/device.h"
 #include "engine/ui/box.h"
 #include "engine/ui/stack.h"
@@ -147,7 +149,9 @@ LanguagePanel& BuildLanguagePanel(Object& parent) {
 
     Stack& body = kit::Dialog(root, Tr("language_title", "Language"), 560, kit::Secondary);
     body.align = Align::Center;
-    ScrollView& list = kit::ScrollList(body, "Languages", {460, 330});
+    // As tall as its rows, up to four and a half of them.
+    const float height = std::clamp(float(panel.languages.size()) * 86 + 8, 94.f, 390.f);
+    ScrollView& list = kit::ScrollList(body, "Languages", {460, height});
     panel.languageToggles = list;
     Stack& rows = *list.object().Child(0).Get<Stack>();
     rows.gap = 10;
