@@ -21,6 +21,7 @@ namespace corvessa {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// The database of the account host, with reads that fail while `failReads` is set: a backend that breaks down in
@@ -29,7 +30,7 @@ class FlakyDatabase final : public CloudDatabase {
 public:
     FlakyDatabase(std::shared_ptr<HttpBackendAuth> auth) : inner_(host_, std::move(auth)) {}
 
-    static inline bool failReads = false;
+    static inline bool failReads = false, failRemoves = false;
 
     Future<DatabaseResult> ReadOnce(std::string child) override {
         if (failReads) return Future<DatabaseResult>::Resolved({.fault = "the connection was reset"});
@@ -38,7 +39,10 @@ public:
     Future<DatabaseResult> SetRawJsonValue(std::string child, std::string json) override {
         return inner_.SetRawJsonValue(std::move(child), std::move(json));
     }
-    Future<DatabaseResult> RemoveValue(std::string child) override { return inner_.RemoveValue(std::move(child)); }
+    Future<DatabaseResult> RemoveValue(std::string child) override {
+        if (failRemoves) return Future<DatabaseResult>::Resolved({.fault = "permission denied"});
+        return inner_.RemoveValue(std::move(child));
+    }
     void Poll() override { host_->Poll(); }
 
 private:
@@ -51,9 +55,9 @@ class AccountJourney : public RuntimeTest {
 protected:
     AccountJourney() : server(served.path(), served.path() / "creatives") {
         ReplaceFile(settings.path() / "settings.json", PrintJson(Json{{"accountHost", server.Url()}}));
-        FlakyDatabase::failReads = false;
+        FlakyDatabase::failReads = FlakyDatabase::failRemoves = false;
     }
-    ~AccountJourney() override { FlakyDatabase::failReads = false; }
+    ~AccountJourney() override { FlakyDatabase::failReads = FlakyDatabase::failRemoves = false; }
 
     struct Device {
         Path folder;
@@ -298,6 +302,24 @@ TEST_F(AccountJourney, DeletingWithoutABackendUserKeepsEverythingAndSaysSo) {
     EXPECT_TRUE(Cloud("gus"));
     EXPECT_EQ(Record().GetTotalLevel(), 6);
     EXPECT_TRUE(AccountTransactionController::IsLoggedIn());
+}
+
+TEST_F(AccountJourney, ADeletionThatTheBackendRefusesKeepsEverythingHere) {
+    StartOn(phone);
+    Pass(6);
+    EXPECT_EQ(SignInAs("hugo"), "Logged in successful");
+    CloseOverlay();
+    driver.Until("Continue");
+    driver.Tap("Continue");
+    driver.Wait(2);
+    FlakyDatabase::failRemoves = true;
+    FirebaseServiceController::Instance()->DeleteAccount();
+    driver.Wait(1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("can't delete data: permission denied")));
+    EXPECT_TRUE(Cloud("hugo"));
+    EXPECT_EQ(Record().GetTotalLevel(), 6);
+    EXPECT_TRUE(AccountTransactionController::IsLoggedIn());
+    EXPECT_EQ(Scenes::Instance().Active().name, SceneName::MENU);
 }
 
 }  // namespace
