@@ -16,7 +16,11 @@ AccountTransactionController& BuildAccountTransactionController(Object& parent) 
     body.align = Align::Center;
     body.gap = 16;
     Stack& badge = kit::Row(body, 0, "Badge");
-    kit::Icon(badge, "Cloud", "ui/icon_cloud", 112);
+    // The cloud floats while the overlay is up, in real time, as the game may stand still behind it.
+    Image& cloud = kit::Icon(badge, "Cloud", "ui/icon_cloud", 112);
+    Object& floating = cloud.object();
+    tween::Scale(floating, Vec2{1.08f, 0.95f},
+                 {.seconds = 0.9f, .ease = Ease::InOut, .clock = TimeBase::Real, .loop = Loop::PingPong});
     controller.transactionStatus = kit::Text(body, "Status", "Processing", theme::HEADING.Sized(34).Wrapping());
     Box::Of(*controller.transactionStatus).Sized(560, 96);
     Stack& well = kit::Well(body, "Detail");
