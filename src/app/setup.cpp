@@ -3,6 +3,7 @@
 #include "backend/embedded_http_client.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/data_folder.h"
+#include "platform/account_services.h"
 #include "platform/consent_stand_in.h"
 #include "platform/curl_http_client.h"
 #include "platform/http_hosted_backend.h"
@@ -41,6 +42,7 @@ void ProvideStandIns(RuntimeSetup& setup) {
     setup.services.Provide<ConsentService>(
         std::make_shared<ConsentStandIn>(consent, ConsentStandIn::Asking::UntilAnswered));
     setup.services.Provide<NativePreferences>(std::make_shared<NativePreferencesStandIn>(consent));
+    ProvideAccountServices(setup.services, std::make_shared<KeyringSecureStore>());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "backend/account_routes.h"
 #include "backend/ad_routes.h"
 #include "backend/creatives.h"
 #include "backend/remote_config_routes.h"
@@ -14,6 +15,7 @@ LocalBackend::LocalBackend(const Path& folder, const Path& creatives, BackendClo
     AddCreativeRoutes(router, creatives);
     const auto tokens = std::make_shared<SdkTokens>(folder, clock);
     AddSdkRoutes(router, tokens);
+    AddAccountRoutes(router, tokens);
     AddAdRoutes(router, folder, creatives, tokens, std::move(clock));
 }
 

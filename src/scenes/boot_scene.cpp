@@ -5,6 +5,11 @@
 #include "core/scenes/scene_controller.h"
 #include "engine/runtime/runtime.h"
 #include "engine/services/http.h"
+#include "liveops/rewards/reward_panel.h"
+#include "online/account/account_transaction_controller.h"
+#include "online/account/apple_sign_in_controller.h"
+#include "online/account/att_controller.h"
+#include "online/account/facebook_controller.h"
 #include "online/adjust_controller.h"
 #include "online/ads/ad_view_templates.h"
 #include "online/ads/ads_controller.h"
@@ -77,6 +82,18 @@ void BuildAds(Object& scene) {
     scene.AddChild("WorkaroundAdIOS").Add<WorkaroundAdIOS>();
 }
 
+/// Signing in and its status overlay, which last for the run.
+void BuildAccount(Object& scene) {
+    AddLasting<AppleSignInController>(scene);
+    AddLasting<FacebookController>(scene);
+    scene.AddChild("ATTController").Add<ATTController>();
+    AccountTransactionController& overlay = BuildAccountTransactionController(scene);
+    overlay.survivesSceneLoads = true;
+    overlay.rewardPanelTemplate = [](Pack pack) {
+        RewardPanel::Spawn(RewardPanelTemplate, std::move(pack), true, nullptr, true, false, "default", 2);
+    };
+}
+
 }  // namespace
 
 void BuildBootScene(Object& scene) {
@@ -88,6 +105,7 @@ void BuildBootScene(Object& scene) {
     AddLasting<PushNotificationController>(scene);
     BuildNuvex(scene);
     BuildAds(scene);
+    BuildAccount(scene);
     BuildCrest(scene);
 }
 

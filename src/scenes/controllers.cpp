@@ -11,6 +11,7 @@
 #include "core/tutorial/event_manager.h"
 #include "liveops/rewards/iap_pack_controller.h"
 #include "liveops/rewards/iap_silent_processer.h"
+#include "online/account/account_transaction_controller.h"
 #include "online/ads/ads_controller.h"
 #include "online/hosted/firebase_service_controller.h"
 #include "online/push_notification_controller.h"
@@ -36,6 +37,18 @@ std::vector<DataController::StartUpStep> StartUpSteps(Ref<IAPSilentProcesser> si
     };
 }
 
+/// What keeps state drawn from the record, pointed at a record from the cloud. The live events and the daily missions
+/// join these when they come.
+std::vector<DataController::StartUpStep> AdoptionSteps() {
+    return {
+        {"tutorial triggers",
+         [] {
+             if (const auto tutorials = EventManager::Find()) tutorials->PointAtRecord();
+         }},
+        {"current level", [] { LevelDataController::Instance()->InitCurrentLevel(); }},
+    };
+}
+
 }  // namespace
 
 void BuildDataControllers(Object& scene) {
@@ -52,6 +65,14 @@ void BuildDataControllers(Object& scene) {
 
     auto& data = AddLasting<DataController>(scene);
     data.startUpSteps = StartUpSteps(silentGrant);
+    data.adoptionSteps = AdoptionSteps();
+    // Nothing goes up while a sign-in's merge is pending, so that a poorer local record cannot overwrite the cloud's.
+    data.isLoggedIn = [] {
+        return AccountTransactionController::IsLoggedIn() && !FirebaseServiceController::IsMergePending();
+    };
+    data.postData = [] {
+        if (const auto firebase = FirebaseServiceController::Find()) firebase->PostData();
+    };
     data.logBoostUse = FirebaseServiceController::LogBoostUse;
 }
 

@@ -5,6 +5,7 @@
 #include "scenes/hotel/hotel_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/menu/menu_scene.h"
+#include "scenes/reset_scene.h"
 #include "scenes/splash_scene.h"
 
 namespace corvessa {
@@ -15,6 +16,7 @@ void StartGame() {
     scenes.Define(SceneName::LOADING, BuildLoadingScene);
     scenes.Define(SceneName::SPLASH, BuildSplashScene);
     scenes.Define(SceneName::MENU, BuildMenuScene);
+    scenes.Define(SceneName::RESET, BuildResetScene);
     // A level plays in its hotel's scene; the first level has a scene name of its own.
     scenes.Define(SceneName::FIRST_LEVEL, [](Object& scene) { BuildHotelScene(scene, 1); });
     scenes.Define("Hotel_1", [](Object& scene) { BuildHotelScene(scene, 1); });

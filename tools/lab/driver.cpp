@@ -12,6 +12,7 @@
 #include "engine/services/http.h"
 #include "engine/ui/label.h"
 #include "lab/screen_nodes.h"
+#include "platform/account_services.h"
 #include "platform/consent_stand_in.h"
 #include "platform/journal.h"
 #include "platform/window.h"
@@ -39,7 +40,9 @@ bool HasArrived(std::string_view name) {
 }  // namespace
 
 Driver::Driver(DriverOptions options)
-    : options_(std::move(options)), clock_(std::make_shared<VirtualClock>(options_.now)) {
+    : options_(std::move(options)),
+      clock_(std::make_shared<VirtualClock>(options_.now)),
+      secrets_(std::make_shared<MemorySecureStore>()) {
     device_->onLink = [this](const std::string& link) { events_.AddLink(link); };
     Launch();
 }
@@ -55,6 +58,7 @@ void Driver::Launch() {
     setup.services.Provide<Clock>(clock_);
     setup.services.Provide<Device>(device_);
     setup.services.Provide<AudioDevice>(audio_);
+    ProvideAccountServices(setup.services, options_.keyring ? options_.keyring : secrets_);
     setup.services.Find<Journal>()->onEntry = [this](const std::string& entry) { events_.Add(entry); };
     setup.seed = options_.seed + launches_++;
     if (!options_.consentForm) {

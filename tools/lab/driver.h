@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/run_options.h"
+#include "engine/services/account.h"
 #include "engine/services/clock.h"
 #include "engine/services/image_codec.h"
 #include "lab/event_record.h"
@@ -23,6 +24,8 @@ struct DriverOptions : RunOptions {
     FileOperations* files = &FileOperations::System();
     /// Whether the consent stand-in asks the player, as in the game. Off, consent is not required and no form shows.
     bool consentForm = false;
+    /// The device's keyring, when it is not the driver's own: a test that plays two devices gives each its own.
+    std::shared_ptr<SecureStore> keyring;
     /// Has the last word on the settings and services of each run.
     std::function<void(RuntimeSetup&)> adjustSetup;
     /// Loads the first scene of each run; `StartGame` for the game itself.
@@ -91,6 +94,8 @@ private:
     std::shared_ptr<VirtualClock> clock_;
     std::shared_ptr<VirtualDevice> device_ = std::make_shared<VirtualDevice>();
     std::shared_ptr<VirtualAudio> audio_ = std::make_shared<VirtualAudio>();
+    /// The device's keyring, which outlives the app's runs but never reaches the machine's own.
+    std::shared_ptr<SecureStore> secrets_;
     std::uint64_t launches_ = 0;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Runtime> runtime_;

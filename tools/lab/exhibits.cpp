@@ -20,6 +20,7 @@
 #include "lab/gallery.h"
 #include "liveops/rewards/gift_code_reward.h"
 #include "liveops/rewards/reward_panel.h"
+#include "online/account/account_transaction_controller.h"
 #include "online/ads/ads_controller.h"
 #include "online/ads/iron_source_ads_controller.h"
 #include "online/ads/velmora_ads_controller.h"
@@ -435,6 +436,61 @@ Stage Unlocked(std::function<void(UnlockFeaturePanel&)> spawn) {
     };
 }
 
+/// The courtyard with the settings open, after the given passed levels; signed in first as "Hana" if so asked.
+Stage SettingsPanel(bool signedIn, int passed = 8) {
+    return [=](Driver& driver) {
+        EnterLobby(driver);
+        for (LevelState& level : DataController::Instance()->gameData.levels) {
+            level.level = level.chapterId == 1 && level.id <= passed ? 1 : 0;
+        }
+        StateMachine& panels = FindObject("SubCanvas")->Need<StateMachine>();
+        if (signedIn) {
+            panels.ChangeState("SettingState");
+            driver.Wait(0.5);
+            driver.Tap("LogButton");
+            driver.Wait(0.5);
+            driver.Tap("SaveProgressPanel/Window/Body/SignIn");
+            driver.Until("SignInDialog");
+            driver.Tap("AccountName");
+            driver.Type("Hana");
+            driver.Tap("Buttons/SignIn");
+            if (!driver.RunUntil([] { return AccountTransactionController::Instance()->autoClose; }, 10)) {
+                throw DriverError("the sign-in had no answer");
+            }
+            driver.Tap("AccountOverlay/Window");
+            driver.Tap("AccountOverlay/Window");
+            driver.Until("Continue");
+            driver.Tap("Continue");
+            driver.Wait(2);
+        }
+        panels.ChangeState("SettingState");
+        driver.Wait(1);
+    };
+}
+
+/// The sign-in platform's dialog, with a name half typed.
+void SignInDialogShown(Driver& driver) {
+    SettingsPanel(false)(driver);
+    driver.Tap("LogButton");
+    driver.Wait(0.5);
+    driver.Tap("SaveProgressPanel/Window/Body/SignIn");
+    driver.Until("SignInDialog");
+    driver.Tap("AccountName");
+    driver.Type("Hana Corves");
+    driver.Wait(0.6);
+}
+
+/// The status overlay: still at work, or with an answer.
+Stage AccountOverlay(bool answered) {
+    return [=](Driver& driver) {
+        EnterLobby(driver);
+        AccountTransactionController& overlay = *AccountTransactionController::Instance();
+        overlay.OpenTransactionOverlay();
+        if (answered) overlay.ShowStatus("Welcome back", "Data has saved", true);
+        driver.Wait(1);
+    };
+}
+
 /// A player who has passed the first levels of the first hotel, with gems and boosts to spend.
 void Progress(int passed, int gems, bool hadFreeContinue = true) {
     DataController& data = *DataController::Instance();
@@ -593,6 +649,23 @@ std::vector<Exhibit> Exhibits() {
         {"flight-unlimited", RewardFlight([](const CurrencyState& bar, Vec2 from) { bar.UnlimitedHeart(from); }, 0.6)},
         {"bar-refilling", BarWith(2480, 0)},
         {"bar-unlimited", BarWith(2147483647, 7200)},
+        {"settings-signed-out", SettingsPanel(false, 3)},
+        {"settings-signed-in", SettingsPanel(true)},
+        {"settings-save-progress",
+         [](Driver& driver) {
+             SettingsPanel(false)(driver);
+             driver.Tap("LogButton");
+             driver.Wait(1);
+         }},
+        {"settings-language",
+         [](Driver& driver) {
+             SettingsPanel(false)(driver);
+             driver.Tap("Language");
+             driver.Wait(1);
+         }},
+        {"sign-in-dialog", SignInDialogShown},
+        {"account-overlay-processing", AccountOverlay(false)},
+        {"account-overlay-answer", AccountOverlay(true)},
         {"hearts-full", RefillPanel(5, 0, 0)},
         {"hearts-missing", RefillPanel(2, 1250, 0)},
         {"hearts-unlimited", RefillPanel(3, 400, 5400)},

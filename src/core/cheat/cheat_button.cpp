@@ -6,6 +6,7 @@
 #include "core/config/level_data_controller.h"
 #include "core/messages/message_manager.h"
 #include "core/save/data_controller.h"
+#include "core/save/player_wipe.h"
 #include "core/scenes/scene_controller.h"
 #include "core/tutorial/event_manager.h"
 #include "engine/base/log.h"
@@ -39,23 +40,6 @@ void WinLevel(const CheatLevel& running) {
     }
     if (counter) *counter = running.level->objective;
     if (running.startTimeStamp) *running.startTimeStamp -= running.totalTime;
-}
-
-int DeleteRecordFiles(const Path& folder) {
-    int deleted = 0;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        std::error_code kind;
-        if (!name.ends_with(".dat") || entry.is_directory(kind)) continue;
-        if (std::filesystem::remove(entry.path(), kind)) {
-            ++deleted;
-        } else if (kind) {
-            Log::Error("Could not delete {}: {}", entry.path().string(), kind.message());
-        }
-    }
-    if (error) Log::Error("Could not read {}: {}", folder.string(), error.message());
-    return deleted;
 }
 
 void CheatButton::OnFirstFrame() {
@@ -108,15 +92,8 @@ bool CheatButton::OnClickAddGem() {
 }
 
 void CheatButton::OnClickResetData() {
-    LevelDataController& levels = *LevelDataController::Instance();
-    levels.currentLevel = levels.GetLevelData(1, 1);
-    Prefs().DeleteAll();
-    Prefs().Save();
-    DeleteRecordFiles(Runtime::Current().dataFolder().path());
-    DataController& data = *DataController::Instance();
-    data.ResetData();
-    if (const auto tutorials = EventManager::Find()) tutorials->ResetData();
-    data.SaveData();
+    WipePlayerData();
+    DataController::Instance()->SaveData();
     if (const auto scenes = SceneController::Find()) scenes->LoadScene(SceneName::MENU, true);
 }
 

@@ -57,9 +57,4 @@ private:
 /// Sets the counter of the level's objective to its amount and moves the start back by the level's whole time.
 void WinLevel(const CheatLevel& running);
 
-/// Deletes the files directly in `folder` whose own name ends in ".dat": the save and the game's other records. Never
-/// looks into a subfolder, and removes a link rather than what it points to; keeps every other file. Returns how many
-/// went.
-int DeleteRecordFiles(const Path& folder);
-
 }  // namespace corvessa

@@ -50,7 +50,7 @@ Async DataController::LoadData() {
     co_await Milliseconds{LOAD_DELAY_MS};
     ReadRecord();
     isLoaded = true;
-    RunStartUpSteps();
+    RunSteps(startUpSteps);
 }
 
 void DataController::ReadRecord() {
@@ -64,8 +64,8 @@ void DataController::ReadRecord() {
     ResetData();
 }
 
-void DataController::RunStartUpSteps() const {
-    for (const StartUpStep& step : startUpSteps) {
+void DataController::RunSteps(const std::vector<StartUpStep>& steps) {
+    for (const StartUpStep& step : steps) {
         try {
             step.run();
         } catch (...) {
@@ -83,6 +83,13 @@ void DataController::ReplaceData(GameData record) {
     record.UpdateGamedata(HotelDataController::Instance()->hotelsData(), LevelDataController::Instance()->levelsData(),
                           BoostDataController::Instance()->Boosts());
     gameData = std::move(record);
+}
+
+void DataController::AdoptRecord(GameData record) {
+    ReplaceData(std::move(record));
+    SaveData();
+    RunSteps(adoptionSteps);
+    Announce(YarroMessageType::OnDataChange);
 }
 
 void DataController::SaveData() {

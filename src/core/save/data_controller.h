@@ -30,6 +30,9 @@ public:
 
     /// Run in order after the load. One that throws is logged, and the rest still run.
     std::vector<StartUpStep> startUpSteps;
+    /// Run in order when a record from elsewhere takes the place of the one in use, to point whatever keeps state
+    /// drawn from the record at the new one.
+    std::vector<StartUpStep> adoptionSteps;
     /// The cloud save. Without these nothing is pushed.
     std::function<bool()> isLoggedIn;
     std::function<void()> postData;
@@ -47,6 +50,9 @@ public:
     void ResetData();
     /// Replaces the record by one from elsewhere, migrated to the configuration. Does not save.
     void ReplaceData(GameData record);
+    /// Replaces the record by one from elsewhere, as a load would: migrated, saved, with `adoptionSteps` run and
+    /// `OnDataChange` announced. Throws, changing nothing, when the record cannot be migrated.
+    void AdoptRecord(GameData record);
 
     // Currencies and hearts. None goes below 0, and sums stop at the largest int.
 
@@ -102,7 +108,7 @@ public:
 
 private:
     void ReadRecord();
-    void RunStartUpSteps() const;
+    static void RunSteps(const std::vector<StartUpStep>& steps);
     BoostState* StockOf(int id);
 
     bool isLoaded = false;

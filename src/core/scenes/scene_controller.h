@@ -10,7 +10,7 @@ namespace corvessa {
 /// The scenes that the code names. A level's scene is named by its hotel and its own suffix.
 namespace SceneName {
 inline const std::string BOOT = "Boot", LOADING = "Loading", SPLASH = "Splash", MENU = "Menu",
-                         FIRST_LEVEL = "Hotel_1_1";
+                         FIRST_LEVEL = "Hotel_1_1", RESET = "Reset";
 }
 
 /// Every change of scene goes through here: the loading screen is laid over the old scene, which gives way to the new

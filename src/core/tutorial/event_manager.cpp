@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/messages/message_manager.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/preferences.h"
 
@@ -23,6 +24,15 @@ void EventManager::InitiateGameEvent() {
 
 void EventManager::ResetData() {
     for (const auto& event : registerEvents) event->isCompleted = false;
+    LoadData();
+    RegisterGameEvent();
+}
+
+void EventManager::PointAtRecord() {
+    for (const auto& event : registerEvents) {
+        Unsubscribe(*event);
+        event->isCompleted = false;
+    }
     LoadData();
     RegisterGameEvent();
 }

@@ -19,6 +19,9 @@ public:
     void InitiateGameEvent();
     /// After the record was replaced: only the triggers that the new one lists stay completed.
     void ResetData();
+    /// Follows a save record that has taken the place of the one in use, without writing into it what the old one
+    /// held.
+    void PointAtRecord();
 
     /// Subscribes those that are not completed.
     void RegisterGameEvent();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 
 #include "core/config/document_source.h"
 #include "engine/runtime/singleton.h"
+#include "engine/services/account.h"
 #include "engine/services/analytics.h"
 #include "engine/services/hosted_backend.h"
 #include "engine/storage/json.h"
@@ -100,7 +102,50 @@ public:
     /// "Click", then "Yes" or "No".
     static void LogDeleteAccount(std::string_view action);
 
+    // Sign-in and the cloud save. Each signed-in user's save record is the node named by their id.
+
+    /// The user id of a device on which nobody is signed in.
+    static constexpr std::string_view NOT_LOGGED_IN = "Not_Logged_In_Device";
+    /// The preference set while an interactive sign-in's merge has not succeeded. While it is set nothing is uploaded,
+    /// so that a poorer local record cannot overwrite a better cloud copy, and the next start tries the merge again.
+    static constexpr std::string_view MERGE_PENDING_KEY = "cloud_merge_pending";
+
+    using TextCallback = std::function<void(const std::string& message)>;
+    using MergeCallback = std::function<void(const std::string& message, bool isFirstTimeLoggedIn)>;
+
+    /// The signed-in backend user, or none.
+    std::optional<BackendUser> firebaseUser;
+
+    /// Callbacks may be absent.
+    void SignInWithFBToken(const std::string& token, TextCallback successCallback, TextCallback failCallback);
+    void SignInWithAppleId(const std::string& identityToken, const std::string& authorizationCode,
+                           const std::string& rawNonce, TextCallback successCallback, TextCallback failCallback);
+    /// The merge on sign-in: the record with more passed levels wins, the local one on a tie, and an empty node is
+    /// filled from the local one. A cloud copy that cannot be read fails the merge and changes neither side.
+    void SaveDataToDatabase(MergeCallback successCallback, TextCallback failCallback);
+    /// Writes the save record to the signed-in user's node, without waiting for the answer.
+    void PostData();
+    /// Removes the user's node, then wipes the device and starts afresh through the scene "Reset". Without a backend
+    /// user nothing is deleted, and the status overlay tells the player so.
+    void DeleteAccount();
+    void SignOutAuth();
+    /// The signed-in user's id, or `NOT_LOGGED_IN`.
+    static std::string UserId();
+
+    static bool IsMergePending();
+    static void SetMergePending(bool pending);
+    /// Once the record is loaded and a user signed in, runs a merge that an earlier interactive sign-in left
+    /// unfinished. A first sign-in's result is shown on the status overlay, for its reward.
+    void ResumePendingMerge();
+
 private:
+    Async SignIn(BackendCredential credential, bool isApple, TextCallback successCallback, TextCallback failCallback);
+    Async Merge(MergeCallback successCallback, TextCallback failCallback);
+    Async Upload(std::string userId, std::string json);
+    Async RemoveNode(std::string userId);
+    void ReloadAfterDeleteAcc(const DatabaseResult& deleteTask);
+    Async ResumeMerge();
+
     Async CheckDependencies();
     Routine AutoLoadSplash();
     Async InitFirebase();

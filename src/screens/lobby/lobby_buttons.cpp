@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/motion/animator.h"
+#include "online/account/account_transaction_controller.h"
 #include "screens/lobby/lobby_state.h"
 #include "screens/upgrades/upgrade_panel_state.h"
 #include "widgets/effects/button_effect.h"
@@ -124,7 +125,7 @@ Object* LobbyState::FeatureIcon(FeatureType feature) {
 }
 
 void LobbyState::OnClickLogBtn() {
-    const bool signedIn = isLoggedIn && isLoggedIn();
+    const bool signedIn = AccountTransactionController::IsLoggedIn();
     if (const Template& prompt = signedIn ? logoutTemplate : loginTemplate) Instantiate(prompt);
 }
 
@@ -138,7 +139,7 @@ void LobbyState::OpenEndGamePanel() {
 
 void LobbyState::SetUIActive(bool isActive) {
     CheckForSubscription();
-    if (facebookBtn) facebookBtn->SetActive(!(isLoggedIn && isLoggedIn()));
+    if (facebookBtn) facebookBtn->SetActive(!AccountTransactionController::IsLoggedIn());
     if (isActive) {
         AnimShow();
     } else {

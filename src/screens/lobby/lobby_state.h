@@ -83,8 +83,6 @@ public:
     std::function<void(Object& world)> spawnWorldTutorial;
     /// Opens the lock panel that tells where a feature opens.
     std::function<void(FeatureType)> openLockPanel;
-    /// Whether the player is signed in; without it, nobody is.
-    std::function<bool()> isLoggedIn;
     /// Real seconds since the last touch.
     float inactiveTimeStamp = 0;
     Ref<LobbyEffect> lobbyEffect;

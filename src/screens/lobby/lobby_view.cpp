@@ -10,6 +10,8 @@
 #include "screens/hearts/refill_energy_view.h"
 #include "screens/lobby/lobby_effect.h"
 #include "screens/lobby/lobby_state.h"
+#include "screens/settings/save_progress_panel.h"
+#include "screens/settings/settings_view.h"
 #include "screens/upgrades/unlock_feature_panel.h"
 #include "screens/upgrades/upgrade_complete_panel.h"
 #include "screens/upgrades/upgrade_complete_view.h"
@@ -155,6 +157,9 @@ LobbyState& BuildLobby(Object& scene) {
     kit::Group(panels, "EmptyState");
     RefillEnergyState& refill = BuildRefillEnergyState(panels);
     lobby.upgradePanel = BuildUpgradePanelState(panels);
+    BuildSettingState(panels);
+    lobby.loginTemplate = [](Object& parent) -> Object& { return BuildLoginPanel(parent).object(); };
+    lobby.logoutTemplate = [](Object& parent) -> Object& { return BuildLogoutPanel(parent).object(); };
     lobby.subStateMachine = panels.Add<StateMachine>();
     lobby.sub2StateMachine = BuildShopOverlay(scene);
     refill.sub2StateMachine = lobby.sub2StateMachine;

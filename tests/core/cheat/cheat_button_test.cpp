@@ -1,6 +1,7 @@
 #include "core/cheat/cheat_button.h"
 
 #include "core/config/level_data_controller.h"
+#include "core/save/player_wipe.h"
 #include "core/small_game_test.h"
 #include "engine/storage/preferences.h"
 
