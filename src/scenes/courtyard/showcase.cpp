@@ -5,6 +5,7 @@
 #include "core/config/level_data_controller.h"
 #include "core/scenes/scene_controller.h"
 #include "flow/level/second_chance_state.h"
+#include "liveops/gifts/gift_views.h"
 #include "liveops/rewards/gift_code_reward.h"
 #include "liveops/rewards/reward_panel.h"
 #include "online/ads/ad_view_templates.h"
@@ -179,6 +180,7 @@ Showcase& BuildShowcase(Object& parent) {
     Object& panels = kit::Screen(parent, "SubCanvas", theme::PANEL);
     kit::Group(panels, "EmptyState");
     RefillEnergyState& refill = BuildRefillEnergyState(panels);
+    BuildFullGiftBoxState(panels);
     panels.Add<StateMachine>();
     refill.sub2StateMachine = BuildShopOverlay(parent);
 
