@@ -181,6 +181,7 @@ Showcase& BuildShowcase(Object& parent) {
     kit::Group(panels, "EmptyState");
     RefillEnergyState& refill = BuildRefillEnergyState(panels);
     BuildFullGiftBoxState(panels);
+    BuildSubscribeState(panels);
     panels.Add<StateMachine>();
     refill.sub2StateMachine = BuildShopOverlay(parent);
 
