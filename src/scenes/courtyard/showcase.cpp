@@ -12,6 +12,7 @@
 #include "online/ads/velmora_ad_views.h"
 #include "screens/hearts/refill_energy_state.h"
 #include "screens/hearts/refill_energy_view.h"
+#include "screens/lock/lock_feature_view.h"
 #include "sdk/nuvex_ad_views.h"
 #include "widgets/currency/currency_state.h"
 #include "widgets/effects/canvas_dynamic_adjust.h"
@@ -182,6 +183,7 @@ Showcase& BuildShowcase(Object& parent) {
     RefillEnergyState& refill = BuildRefillEnergyState(panels);
     BuildFullGiftBoxState(panels);
     BuildSubscribeState(panels);
+    BuildLockFeatureState(panels);
     panels.Add<StateMachine>();
     refill.sub2StateMachine = BuildShopOverlay(parent);
 
