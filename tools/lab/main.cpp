@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -40,8 +41,21 @@ Subcommand AddGallery(CLI::App& command) {
     command.add_option("folder", options->folder, "Where the pictures go")->required();
     AddSizeOption(command, options->size);
     command.add_option("--language", options->language, "A language's code (en)");
-    return [options] {
-        const GalleryReport report = RunGallery(*options);
+    const auto only = std::make_shared<std::vector<std::string>>();
+    command.add_option("--only", *only, "Only the exhibits of these names");
+    return [options, only] {
+        std::vector<Exhibit> exhibits = Exhibits();
+        if (!only->empty()) {
+            for (const std::string& name : *only) {
+                if (std::ranges::none_of(exhibits, [&name](const Exhibit& exhibit) { return exhibit.name == name; })) {
+                    throw CLI::ValidationError("--only", "there is no exhibit " + name);
+                }
+            }
+            std::erase_if(exhibits, [&only](const Exhibit& exhibit) {
+                return std::ranges::find(*only, exhibit.name) == only->end();
+            });
+        }
+        const GalleryReport report = RunGallery(*options, exhibits);
         std::cout << ToJson(report) << '\n';
         return report.Clean() ? 0 : 1;
     };
