@@ -13,10 +13,11 @@ constexpr int LONGEST_CODE = 32;
 /// A turning wheel with a word under it, over the whole popup, while the backend is asked.
 Object& BuildCover(Object& root) {
     Object& cover = kit::Blocker(root, "Block");
+    cover.Add<Image>(FindSprite("ui/white")).color = Color::Hex(0x24122b, 0.3f);
     Object& card = kit::Picture(cover, "Card", "ui/toast");
     card.Add<Stack>(Stack::Flow::Column, 10, Insets{40, 24, 40, 26});
     Box::Of(card).CenteredOn(Anchor::CENTER, {0, -14});
-    Image& wheel = kit::Icon(card, "Wheel", "gifts/wait_wheel", 72);
+    Image& wheel = kit::Icon(card, "Wheel", "gifts/wait_wheel", 88);
     tween::Rotate(wheel.object(), -360, {.seconds = 1.2f, .clock = TimeBase::Real, .loop = Loop::Restart});
     kit::Text(card, "Checking", Tr("gift_code_checking", "Checking the code..."), theme::BODY.Colored(theme::CREAM));
     return cover;
