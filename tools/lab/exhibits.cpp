@@ -253,12 +253,16 @@ Stage FullGiftBox(double seconds) {
     };
 }
 
-void SubscribePage(Driver& driver) {
-    EnterCourtyard(driver);
-    FindObject("SubCanvas")->Need<StateMachine>().ChangeState("SubscribeState");
-    driver.Wait(0.6);
-    driver.Tap("Confirm");
-    driver.Wait(0.3);
+/// The subscribe page as the lobby opens it, and once the player has agreed to the terms.
+Stage SubscribePage(bool agreed) {
+    return [=](Driver& driver) {
+        EnterCourtyard(driver);
+        FindObject("SubCanvas")->Need<StateMachine>().ChangeState("SubscribeState");
+        driver.Wait(0.6);
+        if (!agreed) return;
+        driver.Tap("Confirm");
+        driver.Wait(0.3);
+    };
 }
 
 /// The panel of a feature that is still locked, as the lobby opens it.
@@ -506,7 +510,8 @@ std::vector<Exhibit> Exhibits() {
         {"gift-code-failed", GiftCodePopup("SUNSHINE", "This giftcode does not exist")},
         {"gift-box-closed", FullGiftBox(1.6)},
         {"gift-box-opened", FullGiftBox(6)},
-        {"subscribe", SubscribePage},
+        {"subscribe", SubscribePage(false)},
+        {"subscribe-agreed", SubscribePage(true)},
         {"lock-map", LockedFeature(FeatureType::Map)},
         {"lock-missions", LockedFeature(FeatureType::Mission)},
         {"lock-market", LockedFeature(FeatureType::Market)},
