@@ -3,6 +3,7 @@
 #include "engine/storage/files.h"
 #include "liveops/gifts/gift_views.h"
 #include "liveops/gifts/menu_test.h"
+#include "liveops/gifts/subscription_offer.h"
 #include "liveops/rewards/reward_panel.h"
 
 namespace corvessa {
@@ -10,6 +11,13 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// Stands in for the lobby's subscribe button.
+class SubscribeButton : public Component, public ISubscriptionOffer {
+public:
+    int checks = 0;
+    void CheckForSubscription() override { ++checks; }
+};
 
 class GiftCodes : public MenuTest {
 protected:
@@ -124,6 +132,30 @@ TEST_F(GiftCodes, ABundleThatIsAnsweredAfterThePopupHasGoneIsHandedOutAllTheSame
     ASSERT_TRUE(driver.RunUntil([] { return Reward() != nullptr; }, 5));
     ClaimReward();
     EXPECT_EQ(data().Gem(), 200);
+}
+
+TEST_F(GiftCodes, EveryAnswerHasTheLobbyCheckItsSubscribeButton) {
+    ASSERT_TRUE(LoggedIn());
+    auto& lobby = scene().AddChild("Lobby").Add<SubscribeButton>();
+    GiftCodePanel& panel = Open();
+    Redeem("NOSUCHCODE");
+    ASSERT_TRUE(driver.RunUntil([&] { return Shown(panel.failPanel); }, 5));
+    EXPECT_EQ(lobby.checks, 1);
+    TakeErrors();
+    driver.Wait(1.2);
+    driver.Tap("Retry");
+    Redeem("WELCOME");
+    ASSERT_TRUE(driver.RunUntil([] { return Reward() != nullptr; }, 5));
+    EXPECT_EQ(lobby.checks, 2);
+    ClaimReward();
+
+    // Also when the popup has gone by the time of the answer.
+    GiftCodePanel& again = Open();
+    Redeem("CORVESSA");
+    Destroy(again.object());
+    ASSERT_TRUE(driver.RunUntil([] { return Reward() != nullptr; }, 5));
+    EXPECT_EQ(lobby.checks, 3);
+    ClaimReward();
 }
 
 }  // namespace
