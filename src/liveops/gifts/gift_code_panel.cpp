@@ -31,6 +31,8 @@ void GiftCodePanel::ShowFailure(bool failed) {
 }
 
 void GiftCodePanel::OnClickRedeem() {
+    // The cover keeps taps off, but not the Enter key.
+    if (blockPanel && blockPanel->activeSelf()) return;
     const std::string code = inputField ? inputField->text() : std::string();
     // Covered first, since a blank code is refused before this call returns.
     SetShown(blockPanel, true);

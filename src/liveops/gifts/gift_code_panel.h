@@ -27,7 +27,7 @@ public:
     Ref<Label> failMessage;
     Ref<TextInput> inputField;
 
-    /// Sends the code as it was typed.
+    /// Sends the code as it was typed, unless one is being checked.
     void OnClickRedeem();
     /// Empties the field for another code.
     void OnClickRetry();

@@ -134,6 +134,19 @@ TEST_F(GiftCodes, ABundleThatIsAnsweredAfterThePopupHasGoneIsHandedOutAllTheSame
     EXPECT_EQ(data().Gem(), 200);
 }
 
+TEST_F(GiftCodes, ACodeIsSentOnceWhileItIsBeingChecked) {
+    ASSERT_TRUE(LoggedIn());
+    GiftCodePanel& panel = Open();
+    Redeem("WELCOME");
+    // As the Enter key of the field does, under the cover.
+    panel.OnClickRedeem();
+    ASSERT_TRUE(driver.RunUntil([] { return Reward() != nullptr; }, 5));
+    driver.Wait(1);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "no second check, which the backend would refuse";
+    ClaimReward();
+    EXPECT_EQ(data().Gem(), 50);
+}
+
 TEST_F(GiftCodes, EveryAnswerHasTheLobbyCheckItsSubscribeButton) {
     ASSERT_TRUE(LoggedIn());
     auto& lobby = scene().AddChild("Lobby").Add<SubscribeButton>();
