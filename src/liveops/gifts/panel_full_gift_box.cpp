@@ -57,7 +57,7 @@ void PanelFullGiftBox::MarkGranted() {
 }
 
 void PanelFullGiftBox::SetPanel(const GiftBoxModel& giftBox, int indexBoxInMap, const GiftBoxHotel& giftBoxHotel) {
-    const Ref<PopupHolder> holder = popupHolder;
+    const Ref<Object> holder = popupHolder;
     if (IsGranted(giftBoxHotel.idHotel, giftBox.levelBonus)) {
         Log::Info("The gift box of hotel {} for level {} has been granted before", giftBoxHotel.idHotel,
                   giftBox.levelBonus);
@@ -112,13 +112,13 @@ Routine PanelFullGiftBox::PopUp() {
     waiting = false;
     GiftBoxData::Instance()->updateCountClaim(latestestPassHotel, indexBox + 1);
     const Ref<PanelFullGiftBox> self = this;
-    const Ref<PopupHolder> holder = shownHolder;
+    const Ref<Object> holder = shownHolder;
     const int which = shown;
     RewardPanel::Spawn(
         rewardPanelTemplate, BoxPack(box), true,
         [self, holder, which] {
             if (self && self->shown == which) self->Hide();
-            if (holder) Destroy(holder->object());
+            if (holder) Destroy(*holder);
         },
         true, false, "default", BOX_SKIN);
 }
@@ -139,8 +139,8 @@ void PanelFullGiftBox::CreditWaitingBox() {
     LetQueueGoOn(std::exchange(shownHolder, {}));
 }
 
-void PanelFullGiftBox::LetQueueGoOn(Ref<PopupHolder> holder) {
-    if (holder) Destroy(holder->object());
+void PanelFullGiftBox::LetQueueGoOn(Ref<Object> holder) {
+    if (holder) Destroy(*holder);
 }
 
 void PanelFullGiftBox::OnDisable() {

@@ -10,7 +10,6 @@
 #include "engine/runtime/state_machine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "widgets/popup_queue/queue_popup.h"
 
 namespace corvessa {
 
@@ -27,8 +26,9 @@ public:
     static constexpr float FILL_SECONDS = 1;
     static constexpr std::string_view PACK_ID = "progress_box";
 
-    /// The popup-queue holder that opened the panel; may be none. Destroyed when the box has been claimed.
-    Ref<PopupHolder> popupHolder;
+    /// The object of the popup-queue holder that opened the panel; may be none. Destroyed when the box has been
+    /// claimed, which lets the queue go on.
+    Ref<Object> popupHolder;
     Ref<Label> txtTitle, txtState, txtValueGiftBar;
     Ref<Image> imgItemHotel;
     /// The box, which waits closed and shakes as the bar fills.
@@ -62,13 +62,13 @@ private:
     void MarkGranted();
     /// Hands out a box whose reward has not come out yet, straight into the record.
     void CreditWaitingBox();
-    static void LetQueueGoOn(Ref<PopupHolder> holder);
+    static void LetQueueGoOn(Ref<Object> holder);
     /// Once the box shown has been claimed.
     void Hide();
 
     GiftBoxModel box;
     /// The holder of the box shown, which `popupHolder` may no longer be.
-    Ref<PopupHolder> shownHolder;
+    Ref<Object> shownHolder;
     /// From `SetPanel` to the claim.
     bool showing = false;
     /// From `SetPanel` to the reward panel.

@@ -26,7 +26,7 @@ void SubscribeState::OnDisable() {
     // Left in any other way than by its buttons, the page gives the bar back all the same, and its turn in the popup
     // queue is over.
     barMode.Leave();
-    if (const Ref<PopupHolder> holder = std::exchange(popupHolder, {})) Destroy(holder->object());
+    if (const Ref<Object> holder = std::exchange(popupHolder, {})) Destroy(*holder);
 }
 
 void SubscribeState::SetSendable(bool sendable) {
@@ -63,7 +63,7 @@ Routine SubscribeState::Close() {
     if (auto* animator = object().Get<Animator>()) animator->Play("Disappear");
     barMode.Leave();
     co_await Milliseconds{CLOSE_MS};
-    if (const Ref<PopupHolder> holder = std::exchange(popupHolder, {})) Destroy(holder->object());
+    if (const Ref<Object> holder = std::exchange(popupHolder, {})) Destroy(*holder);
     machine().ChangeState(0);
 }
 

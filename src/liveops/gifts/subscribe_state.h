@@ -5,7 +5,6 @@
 #include "engine/runtime/state_machine.h"
 #include "engine/ui/button.h"
 #include "widgets/currency/bar_mode.h"
-#include "widgets/popup_queue/queue_popup.h"
 
 namespace corvessa {
 
@@ -18,8 +17,9 @@ public:
     /// The settings that hold the two addresses.
     static constexpr std::string_view SUBSCRIBE_LINK = "subscribeUrl", POLICY_LINK = "privacyPolicyUrl";
 
-    /// The popup-queue holder that opened the page; may be none. Destroyed when the page closes.
-    Ref<PopupHolder> popupHolder;
+    /// The object of the popup-queue holder that opened the page; may be none. Destroyed when the page closes, which
+    /// lets the queue go on.
+    Ref<Object> popupHolder;
     /// The player agrees to the terms.
     Ref<Toggle> confirm;
     Ref<Button> sendBtn;

@@ -3,6 +3,7 @@
 #include "liveops/gifts/menu_test.h"
 #include "liveops/gifts/panel_full_gift_box.h"
 #include "liveops/rewards/reward_panel.h"
+#include "widgets/popup_queue/queue_popup.h"
 #include "widgets/popup_queue/queue_popup_controller.h"
 
 namespace corvessa {
@@ -32,7 +33,7 @@ protected:
             const GiftBoxModel& box = hotel.arrGiftBoxModel.at(std::size_t(index));
             Panels().ChangeState("FullGiftBoxState");
             GiftBoxData::Instance()->SetHaveClaim(hotel.idHotel, box.levelBonus);
-            Panel().popupHolder = holder;
+            Panel().popupHolder = holder.object();
             Panel().SetPanel(box, index, hotel);
         });
     }

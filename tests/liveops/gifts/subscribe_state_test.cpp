@@ -4,6 +4,7 @@
 #include "liveops/gifts/menu_test.h"
 #include "widgets/currency/currency_state.h"
 #include "widgets/effects/button_effect.h"
+#include "widgets/popup_queue/queue_popup.h"
 #include "widgets/popup_queue/queue_popup_controller.h"
 
 namespace corvessa {
@@ -19,7 +20,7 @@ protected:
         PopupHolder& holder = Instantiate(BuildPopupHolder);
         holder.onStart.Add(holder, [&holder] {
             Panels().ChangeState("SubscribeState");
-            Page().popupHolder = holder;
+            Page().popupHolder = holder.object();
         });
         EXPECT_TRUE(driver.RunUntil([] { return OpenPanel() == "SubscribeState"; }, 3));
         driver.Wait(0.5);
