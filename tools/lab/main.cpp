@@ -42,17 +42,13 @@ Subcommand AddGallery(CLI::App& command) {
     AddSizeOption(command, options->size);
     command.add_option("--language", options->language, "A language's code (en)");
     const auto only = std::make_shared<std::vector<std::string>>();
-    command.add_option("--only", *only, "Only the exhibits of these names");
+    command.add_option("--only", *only, "Only the exhibits whose names start so");
     return [options, only] {
         std::vector<Exhibit> exhibits = Exhibits();
         if (!only->empty()) {
-            for (const std::string& name : *only) {
-                if (std::ranges::none_of(exhibits, [&name](const Exhibit& exhibit) { return exhibit.name == name; })) {
-                    throw CLI::ValidationError("--only", "there is no exhibit " + name);
-                }
-            }
-            std::erase_if(exhibits, [&only](const Exhibit& exhibit) {
-                return std::ranges::find(*only, exhibit.name) == only->end();
+            std::erase_if(exhibits, [&](const Exhibit& exhibit) {
+                return std::ranges::none_of(*only,
+                                            [&](const std::string& start) { return exhibit.name.starts_with(start); });
             });
         }
         const GalleryReport report = RunGallery(*options, exhibits);
