@@ -18,6 +18,9 @@
 #include "flow/tutorial/tutorial_target.h"
 #include "lab/bot.h"
 #include "lab/gallery.h"
+#include "liveops/gifts/gift_code_panel.h"
+#include "liveops/gifts/gift_views.h"
+#include "liveops/gifts/panel_full_gift_box.h"
 #include "liveops/rewards/gift_code_reward.h"
 #include "liveops/rewards/reward_panel.h"
 #include "online/account/account_transaction_controller.h"
@@ -25,6 +28,7 @@
 #include "online/ads/iron_source_ads_controller.h"
 #include "online/ads/velmora_ads_controller.h"
 #include "online/nuvex_controller.h"
+#include "screens/lock/lock_feature_panel.h"
 #include "screens/upgrades/no_coin_panel.h"
 #include "screens/upgrades/unlock_feature_panel.h"
 #include "screens/upgrades/upgrade_complete_panel.h"
@@ -271,6 +275,60 @@ void RewardRows(Driver& driver) {
                     .amounts = {2, 1}};
     RewardPanel::Spawn(RewardPanelTemplate, pack, false, {}, true, false, "default", 2);
     driver.Wait(1);
+}
+
+/// The gift-code popup as the settings panel opens it, once a code has been typed, and refused with `refusal` if one is
+/// given.
+Stage GiftCodePopup(std::string code, std::string refusal) {
+    return [=](Driver& driver) {
+        EnterLobby(driver);
+        if (!driver.RunUntil([] { return NuvexCore::Instance()->IsLoggedIn(); }, 10)) throw DriverError("no login");
+        Instantiate(BuildGiftCodePanel);
+        driver.Wait(0.6);
+        driver.Tap("Code");
+        driver.Type(code);
+        if (refusal.empty()) return;
+        // Refused as the backend refuses an unknown code, without the error line of a real refusal.
+        FindOfType<GiftCodePanel>()->OnRedeemFailed(refusal);
+        driver.Wait(0.5);
+    };
+}
+
+/// The second box of the first hotel, as the lobby opens it, after so many seconds: closed before the reward comes.
+Stage FullGiftBox(double seconds) {
+    return [=](Driver& driver) {
+        EnterLobby(driver);
+        const GiftBoxHotel& hotel = GiftBoxData::Instance()->giftBoxDatas().arrGiftBoxHotel.at(0);
+        const GiftBoxModel& box = hotel.arrGiftBoxModel.at(1);
+        Object& panels = *FindObject("SubCanvas");
+        panels.Need<StateMachine>().ChangeState("FullGiftBoxState");
+        GiftBoxData::Instance()->SetHaveClaim(hotel.idHotel, box.levelBonus);
+        panels.Need("FullGiftBoxState").Need<PanelFullGiftBox>().SetPanel(box, 1, hotel);
+        driver.Wait(seconds);
+    };
+}
+
+/// The subscribe page as the lobby opens it, and once the player has agreed to the terms.
+Stage SubscribePage(bool agreed) {
+    return [=](Driver& driver) {
+        EnterLobby(driver);
+        FindObject("SubCanvas")->Need<StateMachine>().ChangeState("SubscribeState");
+        driver.Wait(0.6);
+        if (!agreed) return;
+        driver.Tap("Confirm");
+        driver.Wait(0.3);
+    };
+}
+
+/// The panel of a feature that is still locked, as the lobby opens it.
+Stage LockedFeature(FeatureType feature) {
+    return [=](Driver& driver) {
+        EnterLobby(driver);
+        Object& panels = *FindObject("SubCanvas");
+        panels.Need<StateMachine>().ChangeState("LockFeatureState");
+        panels.Need("LockFeatureState").Need<LockFeaturePanel>().Init(feature);
+        driver.Wait(0.6);
+    };
 }
 
 /// A level of the first hotel a moment after each of a number of taps, as the screens they open settle.
@@ -678,6 +736,15 @@ std::vector<Exhibit> Exhibits() {
         {"upgrades-finished", FinishedUpgradesPanel},
         {"unlock-items", Unlocked([](UnlockFeaturePanel& panel) { panel.Spawn({1200, 1030, 1210}, {0, -4}); })},
         {"unlock-boost", Unlocked([](UnlockFeaturePanel& panel) { panel.Spawn(BoostType::WorkSpeed, {0, -4}); })},
+        {"gift-code-empty", GiftCodePopup("", "")},
+        {"gift-code-failed", GiftCodePopup("SUNSHINE", "This giftcode does not exist")},
+        {"gift-box-closed", FullGiftBox(1.6)},
+        {"gift-box-opened", FullGiftBox(6)},
+        {"subscribe", SubscribePage(false)},
+        {"subscribe-agreed", SubscribePage(true)},
+        {"lock-map", LockedFeature(FeatureType::Map)},
+        {"lock-missions", LockedFeature(FeatureType::Mission)},
+        {"lock-market", LockedFeature(FeatureType::Market)},
         {"hotel-1-goal", Level(1, 0, false)},
         {"hotel-1-start", Level(6, 12)},
         {"hotel-1-cheat-panel", AsTester(CheatToolsInLevel)},

@@ -11,6 +11,7 @@
 #include "engine/motion/animator.h"
 #include "online/account/account_transaction_controller.h"
 #include "screens/lobby/lobby_state.h"
+#include "screens/lock/lock_feature_panel.h"
 #include "screens/upgrades/upgrade_panel_state.h"
 #include "widgets/effects/button_effect.h"
 
@@ -88,6 +89,13 @@ void LobbyState::OpenUpgrades(bool closeToPlayPanel) {
     if (subStateMachine) subStateMachine->ChangeState("UpgradePanelState");
 }
 
+void LobbyState::OpenLockPanel(FeatureType feature) {
+    if (!subStateMachine) return;
+    subStateMachine->ChangeState("LockFeatureState");
+    Object* state = subStateMachine->object().Find("LockFeatureState");
+    if (auto* panel = state ? state->Get<LockFeaturePanel>() : nullptr) panel->Init(feature);
+}
+
 void LobbyState::OnClickShop() {
     if (sub2StateMachine) sub2StateMachine->ChangeState("ShopPanel");
 }
@@ -98,7 +106,7 @@ void LobbyState::OnClickSetting() {
 
 void LobbyState::OnClickChangeWorld() {
     if (Passed() < MAP_PASSED) {
-        if (openLockPanel) openLockPanel(FeatureType::Map);
+        OpenLockPanel(FeatureType::Map);
         return;
     }
     ChangeStateWithFogEffect("SelectHotelState");
@@ -106,7 +114,7 @@ void LobbyState::OnClickChangeWorld() {
 
 void LobbyState::OnClickDailyMission() {
     if (Passed() < MISSION_PASSED) {
-        if (openLockPanel) openLockPanel(FeatureType::Mission);
+        OpenLockPanel(FeatureType::Mission);
     } else if (subStateMachine) {
         subStateMachine->ChangeState("DailyMissionState");
     }
@@ -114,7 +122,7 @@ void LobbyState::OnClickDailyMission() {
 
 void LobbyState::OnClickMarket() {
     if (Passed() < MARKET_PASSED) {
-        if (openLockPanel) openLockPanel(FeatureType::Market);
+        OpenLockPanel(FeatureType::Market);
     } else if (subStateMachine) {
         subStateMachine->ChangeState("MarketState");
     }

@@ -15,6 +15,8 @@
 #include "engine/base/log.h"
 #include "engine/services/analytics.h"
 #include "engine/storage/preferences.h"
+#include "liveops/gifts/panel_full_gift_box.h"
+#include "liveops/gifts/subscribe_state.h"
 #include "online/adjust_controller.h"
 #include "online/hosted/firebase_service_controller.h"
 #include "online/push_notification_controller.h"
@@ -211,7 +213,7 @@ bool LobbyState::CheckClaimGiftBox(const LevelData& level) {
 
 void LobbyState::SpawnFullGiftBox() {
     const LevelData* current = Levels().currentLevel;
-    if (!current || !openGiftBox) return;
+    if (!current) return;
     const auto& hotels = GiftBoxData::Instance()->giftBoxDatas().arrGiftBoxHotel;
     if (current->chapter < 1 || current->chapter > int(hotels.size())) return;
     const auto& boxes = hotels[std::size_t(current->chapter - 1)].arrGiftBoxModel;
@@ -222,12 +224,38 @@ void LobbyState::SpawnFullGiftBox() {
         }
         // A run of the sequence after a change of world finds the box still unclaimed while its popup waits.
         const int key = current->chapter * 100000 + box.levelBonus;
-        if (std::ranges::find(queuedGiftBoxes, key) != queuedGiftBoxes.end()) return;
+        if (std::ranges::find(queuedGiftBoxes, key) != queuedGiftBoxes.end() ||
+            PanelFullGiftBox::IsGranted(current->chapter, box.levelBonus)) {
+            return;
+        }
         queuedGiftBoxes.push_back(key);
         const int chapter = current->chapter;
-        QueuePopup([this, chapter, index](Ref<Object> holder) { openGiftBox(std::move(holder), chapter, int(index)); });
+        QueuePopup([this, chapter, index](Ref<Object> holder) { OpenGiftBox(std::move(holder), chapter, int(index)); });
         return;
     }
+}
+
+void LobbyState::OpenGiftBox(Ref<Object> holder, int chapter, int boxIndex) {
+    const auto& hotels = GiftBoxData::Instance()->giftBoxDatas().arrGiftBoxHotel;
+    if (!subStateMachine || chapter < 1 || chapter > int(hotels.size())) return;
+    const GiftBoxHotel& hotel = hotels[std::size_t(chapter - 1)];
+    if (boxIndex < 0 || boxIndex >= int(hotel.arrGiftBoxModel.size())) return;
+    const GiftBoxModel& box = hotel.arrGiftBoxModel[std::size_t(boxIndex)];
+    GiftBoxData::Instance()->SetHaveClaim(chapter, box.levelBonus);
+    subStateMachine->ChangeState("FullGiftBoxState");
+    Object* state = subStateMachine->object().Find("FullGiftBoxState");
+    if (auto* panel = state ? state->Get<PanelFullGiftBox>() : nullptr) {
+        panel->popupHolder = std::move(holder);
+        panel->SetPanel(box, boxIndex, hotel);
+    }
+}
+
+void LobbyState::OpenQueued(std::string_view state, Ref<Object> holder) {
+    if (!subStateMachine) return;
+    subStateMachine->ChangeState(state);
+    Object* panel = subStateMachine->object().Find(state);
+    if (!panel) return;
+    if (auto* subscribe = panel->Get<SubscribeState>()) subscribe->popupHolder = std::move(holder);
 }
 
 void LobbyState::SpawnDelayReward() {
@@ -266,25 +294,25 @@ Routine LobbyState::DelayReward() {
 }
 
 void LobbyState::SpawnNewHotelPanel() {
-    if (!CameBackWinning() || !openQueuedState) return;
+    if (!CameBackWinning()) return;
     const LevelData* current = Levels().currentLevel;
     if (!current) return;
     if (current->chapter >= 2 && current->id == 1 && current->chapter != worldIndex()) {
         AdjustController::LogUnlocHotel(current->chapter);
-        QueuePopup([this](Ref<Object> holder) { openQueuedState("NewHotelState", std::move(holder)); });
+        QueuePopup([this](Ref<Object> holder) { OpenQueued("NewHotelState", std::move(holder)); });
     } else if (current->chapter == LastHotel() &&
                Levels().GetLatestLevelDoneByHotel(current->chapter) == Requirement(LastHotel())) {
-        QueuePopup([this](Ref<Object> holder) { openQueuedState("ComingSoonState", std::move(holder)); });
+        QueuePopup([this](Ref<Object> holder) { OpenQueued("ComingSoonState", std::move(holder)); });
     }
 }
 
 void LobbyState::SpawnSubscribe() {
-    if (!CameBackWinning() || !openQueuedState) return;
+    if (!CameBackWinning()) return;
     const LevelData* current = Levels().currentLevel;
     const int last = LastHotel();
     if (!current || current->chapter != last || DataController::Instance()->gameData.hasSubscribe) return;
     if (Levels().GetLatestLevelDoneByHotel(last) != Requirement(last)) return;
-    QueuePopup([this](Ref<Object> holder) { openQueuedState("SubscribeState", std::move(holder)); });
+    QueuePopup([this](Ref<Object> holder) { OpenQueued("SubscribeState", std::move(holder)); });
 }
 
 void LobbyState::SpawnChangeWorld() {

@@ -14,6 +14,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "flow/tutorial/lobby_targets.h"
+#include "liveops/gifts/subscription_offer.h"
 #include "widgets/lobby_link.h"
 
 namespace corvessa {
@@ -30,7 +31,7 @@ class UpgradePanelState;
 ///
 /// Its rules are in three files: the entry and its sequence here, the buttons and their gates in lobby_buttons.cpp,
 /// and the change of world behind the fog in lobby_worlds.cpp.
-class LobbyState : public State, public ILobby, public ITutorialLobby {
+class LobbyState : public State, public ILobby, public ITutorialLobby, public ISubscriptionOffer {
 public:
     /// Hotels whose every level is passed show this on the Play button.
     static constexpr std::string_view END_OF_GAME_LOG = "This is the end. Wait for more";
@@ -81,8 +82,6 @@ public:
     Ref<UpgradePanelState> upgradePanel;
     /// Shows the first-visit tutorial of the world shown, once.
     std::function<void(Object& world)> spawnWorldTutorial;
-    /// Opens the lock panel that tells where a feature opens.
-    std::function<void(FeatureType)> openLockPanel;
     /// Real seconds since the last touch.
     float inactiveTimeStamp = 0;
     Ref<LobbyEffect> lobbyEffect;
@@ -112,10 +111,6 @@ public:
     void SpawnOutsidePanel();
     /// Whether the level's hotel has a gift box for it, not yet claimed.
     static bool CheckClaimGiftBox(const LevelData& level);
-    /// Opens the queued gift box, hands the holder to it, and marks the box claimed.
-    std::function<void(Ref<Object> holder, int chapter, int boxIndex)> openGiftBox;
-    /// Opens a queued panel state with its holder: the new hotel, coming soon or subscribe page.
-    std::function<void(std::string_view state, Ref<Object> holder)> openQueuedState;
 
     // Buttons, gates and badges
 
@@ -134,7 +129,7 @@ public:
     void SetUIActive(bool isActive) override;
     void AnimShow();
     void AnimHide();
-    void CheckForSubscription();
+    void CheckForSubscription() override;
     void SetNotiMap();
 
     // Worlds
@@ -154,6 +149,10 @@ private:
     void QueuePopup(std::function<void(Ref<Object> holder)> open);
     void ShowFog(bool shown);
     void OpenUpgrades(bool closeToPlayPanel);
+    void OpenLockPanel(FeatureType feature);
+    /// Switches the panel machine to a queued panel and hands it the holder that keeps its place in the queue.
+    void OpenQueued(std::string_view state, Ref<Object> holder);
+    void OpenGiftBox(Ref<Object> holder, int chapter, int boxIndex);
     void RestartEntrySequence();
     void SetUserProperties(const LevelData& shown);
     void CountDayPlayed();

@@ -5,12 +5,16 @@
 #include "engine/ui/box.h"
 #include "engine/ui/stack.h"
 #include "flow/level/second_chance_state.h"
+#include "liveops/gifts/gift_code_panel.h"
+#include "liveops/gifts/gift_views.h"
 #include "online/ads/ad_view_templates.h"
 #include "screens/hearts/refill_energy_state.h"
 #include "screens/hearts/refill_energy_view.h"
 #include "screens/lobby/lobby_effect.h"
 #include "screens/lobby/lobby_state.h"
+#include "screens/lock/lock_feature_view.h"
 #include "screens/settings/save_progress_panel.h"
+#include "screens/settings/setting_state.h"
 #include "screens/settings/settings_view.h"
 #include "screens/upgrades/unlock_feature_panel.h"
 #include "screens/upgrades/upgrade_complete_panel.h"
@@ -157,7 +161,12 @@ LobbyState& BuildLobby(Object& scene) {
     kit::Group(panels, "EmptyState");
     RefillEnergyState& refill = BuildRefillEnergyState(panels);
     lobby.upgradePanel = BuildUpgradePanelState(panels);
-    BuildSettingState(panels);
+    BuildSettingState(panels).giftCodePanelTemplate = [](Object& parent) -> Object& {
+        return BuildGiftCodePanel(parent).object();
+    };
+    BuildFullGiftBoxState(panels);
+    BuildSubscribeState(panels);
+    BuildLockFeatureState(panels);
     lobby.loginTemplate = [](Object& parent) -> Object& { return BuildLoginPanel(parent).object(); };
     lobby.logoutTemplate = [](Object& parent) -> Object& { return BuildLogoutPanel(parent).object(); };
     lobby.subStateMachine = panels.Add<StateMachine>();

@@ -2,6 +2,7 @@
 
 #include "backend/account_routes.h"
 #include "backend/server/backend_server.h"
+#include "core/config/gift_box_data.h"
 #include "core/config/level_data.h"
 #include "core/config/level_data_controller.h"
 #include "core/save/data_controller.h"
@@ -57,14 +58,18 @@ protected:
         ReplaceFile(settings.path() / "settings.json", PrintJson(Json{{"accountHost", server.Url()}}));
         FlakyDatabase::failReads = FlakyDatabase::failRemoves = false;
     }
-    ~AccountJourney() override { FlakyDatabase::failReads = FlakyDatabase::failRemoves = false; }
+    ~AccountJourney() override {
+        // Before the devices' folders go: the lobby saves as the game quits.
+        driver.Quit();
+        FlakyDatabase::failReads = FlakyDatabase::failRemoves = false;
+    }
 
     struct Device {
         Path folder;
         std::shared_ptr<SecureStore> keyring = std::make_shared<MemorySecureStore>();
     };
 
-    /// The game on that device, in the courtyard that stands in for the lobby.
+    /// The game on that device, in the lobby.
     void StartOn(const Device& device) {
         driver.options().dataFolder = device.folder;
         driver.options().keyring = device.keyring;
@@ -115,9 +120,12 @@ protected:
     static AccountTransactionController& Overlay() { return *AccountTransactionController::Instance(); }
     static GameData& Record() { return DataController::Instance()->gameData; }
 
-    /// The first levels of hotel 1 passed, and saved.
+    /// The first levels of hotel 1 passed, and saved, with the gift boxes that they earned opened on the way.
     static void Pass(int count) {
         for (LevelState& level : Record().levels) level.level = level.chapterId == 1 && level.id <= count ? 1 : 0;
+        for (const GiftBoxModel& box : GiftBoxData::Instance()->giftBoxDatas().arrGiftBoxHotel.at(0).arrGiftBoxModel) {
+            if (box.levelBonus <= count) GiftBoxData::Instance()->SetHaveClaim(1, box.levelBonus);
+        }
         DataController::Instance()->SaveData();
     }
 
