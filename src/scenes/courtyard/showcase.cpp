@@ -11,6 +11,7 @@
 #include "online/ads/velmora_ad_views.h"
 #include "screens/hearts/refill_energy_state.h"
 #include "screens/hearts/refill_energy_view.h"
+#include "screens/play/play_panel_view.h"
 #include "sdk/nuvex_ad_views.h"
 #include "widgets/currency/currency_state.h"
 #include "widgets/effects/canvas_dynamic_adjust.h"
@@ -175,10 +176,11 @@ Showcase& BuildShowcase(Object& parent) {
     BuildNuvexAdsIcon(adverts.object());
     BuildVelmoraAdsIcon(adverts.object());
 
-    // The lobby's panel machine, with the refill panel alone so far; the bar's heart opens it.
+    // The lobby's panel machine, with the refill and play panels so far; the bar's heart opens the first.
     Object& panels = kit::Screen(parent, "SubCanvas", theme::PANEL);
     kit::Group(panels, "EmptyState");
     RefillEnergyState& refill = BuildRefillEnergyState(panels);
+    BuildPlayPanelState(panels);
     panels.Add<StateMachine>();
     refill.sub2StateMachine = BuildShopOverlay(parent);
 
