@@ -40,6 +40,7 @@ Subcommand AddGallery(CLI::App& command) {
     command.add_option("folder", options->folder, "Where the pictures go")->required();
     AddSizeOption(command, options->size);
     command.add_option("--language", options->language, "A language's code (en)");
+    command.add_option("--only", options->only, "Only the exhibits of these names");
     return [options] {
         const GalleryReport report = RunGallery(*options);
         std::cout << ToJson(report) << '\n';
