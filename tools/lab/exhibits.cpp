@@ -474,6 +474,8 @@ std::vector<Exhibit> Exhibits() {
         {"play-panel-gift", PlayPanel(14, {0}, {"GiftBox"})},
         {"play-panel-skin-to-get", PlayPanel(12, {0}, {"NextSkin", "GetIt"})},
         {"play-panel-skin-locked", PlayPanel(12, {0, 1}, {"NextSkin", "NextSkin"})},
+        {"play-panel-rules", PlayPanel(24, {0}, {"InfoGoals"})},
+        {"play-panel-boosts", PlayPanel(24, {0}, {"InfoBoosts"})},
         {"hotel-1-goal", Level(1, 0, false)},
         {"hotel-1-start", Level(6, 12)},
         {"hotel-1-cheat-panel", AsTester(CheatToolsInLevel)},
