@@ -38,7 +38,7 @@ SkinController& BuildSkinPicker(Object& parent, ISkinHost& host) {
     for (int skin = 0; skin < SkinDataController::SKIN_COUNT; ++skin) {
         picker.SpritesCharacter.push_back(FindSprite(fmt::format("level/clerk_portrait_{}", skin)));
     }
-    picker.imgCharacter = kit::Icon(stage, "Clerk", picker.SpritesCharacter.front(), PORTRAIT);
+    picker.imgCharacter = kit::Icon(stage, "Portrait", picker.SpritesCharacter.front(), PORTRAIT);
     picker.btnBackSkin = Arrow(stage, "BackSkin", "ui/icon_back", Anchor::LEFT, ARROW / 2);
     picker.btnNextSkin = Arrow(stage, "NextSkin", "ui/icon_next", Anchor::RIGHT, -ARROW / 2);
     picker.btnBackSkin->onClick.Add(picker, &SkinController::btnBackSkin_Onclick);
