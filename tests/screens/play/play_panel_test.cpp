@@ -86,6 +86,18 @@ TEST_F(PlayPanel, PlaySpendsAHeartUnlessHeartsAreUnlimitedAndWithoutOneOpensTheR
     }
 }
 
+TEST_F(PlayPanel, ASecondPlayWhileTheLevelLoadsSpendsNoSecondHeart) {
+    Open(12);
+    Have(5, 0);
+    driver.Tap("Play");
+    // The boost tutorial presses Play on its own, past the button's guard.
+    Panel().OnClickPlay();
+    driver.Step(5);
+    Panel().OnClickPlay();
+    driver.Until("Hotel_1");
+    EXPECT_EQ(Hearts(), 4);
+}
+
 TEST_F(PlayPanel, AGreyedPlayStartsNothingWhileTheWardrobeShowsASkinThePlayerLacks) {
     record().skins = {0};
     Open(12);
@@ -137,6 +149,7 @@ TEST_F(PlayPanel, TheGiftBarCountsTheHotelsLevelsTowardsTheBoxBeingEarned) {
         EXPECT_EQ(bar.box != nullptr, c.box);
         EXPECT_EQ(PlayPanelState::UpcomingBox(boxes, c.level) != nullptr, c.box);
     }
+    EXPECT_TRUE(PlayPanelState::GiftBoxesOf(99).empty()) << "a hotel that the configuration lacks has no boxes";
     const GiftBarProgress none = PlayPanelState::GiftBar({}, 4);
     EXPECT_EQ(none.count, 0);
     EXPECT_EQ(none.fill, 0);
