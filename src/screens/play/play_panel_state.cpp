@@ -43,8 +43,8 @@ bool FlipShown(const Ref<Object>& popup) {
 
 void OpenUpgradeFromPlayPanel(StateMachine& machine) {
     machine.ChangeState(PlayPanelState::UPGRADE_STATE);
-    // Here the upgrade screen, once it is a state of the lobby's machine, is told to come back to the play panel:
-    // its `shouldCloseToPlayPanel` is set to 1.
+    // Not done yet: the upgrade screen is not a state of any machine so far. Once it is, its `shouldCloseToPlayPanel`
+    // is set to 1 here, after the switch, so that it comes back to the play panel when it closes.
 }
 
 const std::vector<GiftBoxModel>& PlayPanelState::GiftBoxesOf(int chapter) {

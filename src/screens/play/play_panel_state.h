@@ -111,7 +111,8 @@ private:
     bool isLeaving = false;
 };
 
-/// Opens the upgrade screen in the panel's place, and has it come back to the play panel when it closes.
+/// Opens the upgrade screen in the panel's place. It is also where that screen is to be told to come back to the play
+/// panel when it closes, which waits for the screen itself.
 void OpenUpgradeFromPlayPanel(StateMachine& machine);
 
 }  // namespace corvessa
