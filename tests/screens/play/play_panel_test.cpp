@@ -7,6 +7,7 @@
 #include "journeys/level_journey.h"
 #include "screens/play/play_panel_state.h"
 #include "widgets/currency/currency_state.h"
+#include "widgets/kit.h"
 #include "widgets/panels/message_popup.h"
 
 namespace corvessa {
@@ -254,6 +255,16 @@ TEST_F(PlayPanel, TheBarIsEmptiedWhileThePanelIsOpenAndCloseGivesItBack) {
     driver.Wait(0.5);
     EXPECT_EQ(OpenPanel(), "EmptyState");
     EXPECT_EQ(CurrencyState::Instance()->ActiveStates(), "GemCoinEnergy");
+}
+
+TEST_F(PlayPanel, UpgradeOpensTheUpgradeScreenWhereTheMachineHasOne) {
+    // A stand-in for the upgrade screen, switched off as a state that is not entered.
+    kit::Group(Machine().object(), std::string(PlayPanelState::UPGRADE_STATE)).SetActive(false);
+    Open(12);
+    ASSERT_TRUE(driver.IsShown("Upgrade"));
+    driver.Tap("Upgrade");
+    EXPECT_EQ(OpenPanel(), PlayPanelState::UPGRADE_STATE);
+    EXPECT_EQ(CurrencyState::Instance()->ActiveStates(), "GemCoinEnergy") << "the panel gave the bar back";
 }
 
 TEST_F(PlayPanel, TheBoostTutorialsPlayStartsTheLevelThroughThePanel) {
