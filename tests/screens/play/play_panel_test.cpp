@@ -124,6 +124,19 @@ TEST_F(PlayPanel, AGreyedPlayStartsNothingWhileTheWardrobeShowsASkinThePlayerLac
     driver.Until("Hotel_1");
 }
 
+TEST_F(PlayPanel, GetItOnTheDailySkinTellsHowToEarnItUntilTheHintIsTapped) {
+    record().skins = {0};
+    Open(12);
+    driver.Tap("NextSkin");
+    EXPECT_FALSE(driver.IsShown("SkinTip"));
+    driver.Tap("GetIt");
+    ASSERT_TRUE(driver.IsShown("SkinTip/Bubble"));
+    EXPECT_EQ(Panel().tipGetSkin->currentAnim, "start");
+    driver.Wait(1);
+    driver.Tap("SkinTip/Bubble");
+    EXPECT_FALSE(driver.IsShown("SkinTip"));
+}
+
 TEST_F(PlayPanel, TheGiftBarCountsTheHotelsLevelsTowardsTheBoxBeingEarned) {
     const std::vector<GiftBoxModel> boxes{{.levelBonus = 5}, {.levelBonus = 12}, {.levelBonus = 20}};
     const struct {
