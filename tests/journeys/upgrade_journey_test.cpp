@@ -20,7 +20,7 @@ namespace {
 
 constexpr int OVEN = 1100, COFFEE_MACHINE = 1200, ROSE_ROOM = 1010;
 
-/// A player of the first hotel who has passed eleven levels, in the courtyard that stands in for the lobby.
+/// A player of the first hotel who has passed eleven levels, in the lobby.
 class UpgradeJourney : public RuntimeTest {
 protected:
     void SetUp() override {
@@ -38,9 +38,9 @@ protected:
         driver.Wait(1);
     }
 
-    /// As the lobby's upgrade button will open it.
+    /// By the lobby's upgrade button.
     void OpenScreen() {
-        FindObject("SubCanvas")->Need<StateMachine>().ChangeState("UpgradePanelState");
+        driver.Tap("Upgrade");
         driver.Wait(0.5);
     }
     void Buy(int id) {
@@ -101,7 +101,12 @@ TEST_F(UpgradeJourney, UpgradesAreBoughtDeliveredAndWorkInTheNextLevel) {
     EXPECT_EQ(Level(ROSE_ROOM), 2) << "delivered by a video";
     CloseScreen();
 
-    // The next level: its oven works at its new speed.
+    // The next level, through the upgrade that the lobby advises for it, if it does, and the play panel: its oven
+    // works at its new speed.
+    driver.Tap("Play");
+    driver.Wait(0.6);
+    if (driver.IsShown("UpgradePanelState")) CloseScreen();
+    ASSERT_TRUE(driver.IsShown("PlayPanelState"));
     driver.Tap("Play");
     driver.Until("TargetState");
     const MachineData& configured = *HotelDataController::Instance()->GetMachineDataById(OVEN);

@@ -622,6 +622,27 @@ void Toggles(Driver& driver) {
     driver.Wait(1);
 }
 
+/// The play panel for level `id` of the first hotel, to a player who has passed the levels before it and owns
+/// `skins`, once `then` has been tapped on it.
+Stage PlayPanel(int id, std::vector<int> skins, std::vector<std::string> then = {}) {
+    return [=](Driver& driver) {
+        driver.Until("Splash");
+        Progress(id - 1, 65);
+        DataController& data = *DataController::Instance();
+        data.AddBoost(int(BoostType::MoveSpeed), 3);
+        data.AddBoost(int(BoostType::WorkSpeed), 2);
+        data.gameData.skins = skins;
+        EnterLobby(driver);
+        LevelDataController::Instance()->currentLevel = LevelDataController::Instance()->GetLevelData(1, id);
+        FindObject("SubCanvas")->Need<StateMachine>().ChangeState("PlayPanelState");
+        driver.Wait(1);
+        for (const std::string& name : then) {
+            driver.Tap(name);
+            driver.Wait(1.2);
+        }
+    };
+}
+
 /// The courtyard once every source of adverts has its creatives, shown through one source alone.
 Stage Advert(std::function<IAdsInterface*()> source, bool video, double seconds, bool load = false) {
     return [=](Driver& driver) {
@@ -745,6 +766,13 @@ std::vector<Exhibit> Exhibits() {
         {"lock-map", LockedFeature(FeatureType::Map)},
         {"lock-missions", LockedFeature(FeatureType::Mission)},
         {"lock-market", LockedFeature(FeatureType::Market)},
+        {"play-panel-first", PlayPanel(1, {0})},
+        {"play-panel-hard", PlayPanel(20, {0}, {"Boost1000000"})},
+        {"play-panel-gift", PlayPanel(14, {0}, {"GiftBox"})},
+        {"play-panel-skin-to-get", PlayPanel(12, {0}, {"NextSkin", "GetIt"})},
+        {"play-panel-skin-locked", PlayPanel(12, {0, 1}, {"NextSkin", "NextSkin"})},
+        {"play-panel-rules", PlayPanel(24, {0}, {"InfoGoals"})},
+        {"play-panel-boosts", PlayPanel(24, {0}, {"InfoBoosts"})},
         {"hotel-1-goal", Level(1, 0, false)},
         {"hotel-1-start", Level(6, 12)},
         {"hotel-1-cheat-panel", AsTester(CheatToolsInLevel)},

@@ -1,5 +1,7 @@
 #include "lab/gallery.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/graphics/draw_order.h"
 #include "engine/storage/assets.h"
@@ -113,7 +115,11 @@ private:
 
 GalleryReport RunGallery(const GalleryOptions& options, const std::vector<Exhibit>& exhibits) {
     Tour tour(options);
-    for (const Exhibit& exhibit : exhibits) tour.Visit(exhibit);
+    for (const Exhibit& exhibit : exhibits) {
+        if (options.only.empty() || std::ranges::find(options.only, exhibit.name) != options.only.end()) {
+            tour.Visit(exhibit);
+        }
+    }
     return tour.Finish();
 }
 

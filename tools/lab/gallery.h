@@ -23,6 +23,8 @@ struct GalleryOptions {
     Path folder;
     Vec2 size = REFERENCE_SCREEN;
     std::string language = "en";
+    /// The names of the exhibits to show; all of them when empty.
+    std::vector<std::string> only;
 };
 
 struct GalleryReport {

@@ -90,8 +90,8 @@ void LobbyState::ScheduleHeartsFull() {
     const double wait = double(DataController::MAX_ENERGY - hearts) * DataController::HEART_REPLENISH_TIME;
     PushNotificationController::SendNotification(
         Tr("noti_tittle_3", "Your hearts are full").str(),
-        Tr("noti_des_3", "The hotel is waiting for you. Come back and play!").str(), Time::Local().AddSeconds(wait), 1,
-        false, HEARTS_FULL_NOTIFICATION, PushNotificationController::NewsChannelId);
+        Tr("noti_des_3", "Everything is set at the hotel. Come and greet your guests!").str(),
+        Time::Local().AddSeconds(wait), 1, false, HEARTS_FULL_NOTIFICATION, PushNotificationController::NewsChannelId);
 }
 
 void LobbyState::OnEnable() {

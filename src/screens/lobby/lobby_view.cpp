@@ -13,6 +13,7 @@
 #include "screens/lobby/lobby_effect.h"
 #include "screens/lobby/lobby_state.h"
 #include "screens/lock/lock_feature_view.h"
+#include "screens/play/play_panel_view.h"
 #include "screens/settings/save_progress_panel.h"
 #include "screens/settings/setting_state.h"
 #include "screens/settings/settings_view.h"
@@ -164,6 +165,7 @@ LobbyState& BuildLobby(Object& scene) {
     BuildSettingState(panels).giftCodePanelTemplate = [](Object& parent) -> Object& {
         return BuildGiftCodePanel(parent).object();
     };
+    BuildPlayPanelState(panels);
     BuildFullGiftBoxState(panels);
     BuildSubscribeState(panels);
     BuildLockFeatureState(panels);

@@ -124,7 +124,7 @@ void UpgradeElement::Upgrade() {
     const int level = data.GetItemLevel(id);
     const int minutes = UpgradeFrom(item->upgradeDuration, level);
     const std::string title = Tr("noti_tittle_2", "Delivery on its way").str();
-    const std::string body = Tr("noti_des_3", "Your {0} has arrived!").With(item->name).str();
+    const std::string body = Tr("noti_des_upgrade", "Your {0} upgrade has arrived!").With(item->name).str();
     const DateTime deliveryTime = Time::Local().AddSeconds(minutes * 60.0);
     data.SetItemStamp(id, timeStamp);
     Prefs().SetInt(UpgradeNoticeKey(id), 1);
