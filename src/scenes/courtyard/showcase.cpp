@@ -11,6 +11,8 @@
 #include "online/ads/velmora_ad_views.h"
 #include "screens/hearts/refill_energy_state.h"
 #include "screens/hearts/refill_energy_view.h"
+#include "screens/map/new_hotel_view.h"
+#include "screens/map/select_hotel_view.h"
 #include "sdk/nuvex_ad_views.h"
 #include "widgets/currency/currency_state.h"
 #include "widgets/effects/canvas_dynamic_adjust.h"
@@ -179,6 +181,9 @@ Showcase& BuildShowcase(Object& parent) {
     Object& panels = kit::Screen(parent, "SubCanvas", theme::PANEL);
     kit::Group(panels, "EmptyState");
     RefillEnergyState& refill = BuildRefillEnergyState(panels);
+    BuildSelectHotelState(panels);
+    BuildNewHotelState(panels);
+    BuildComingSoonState(panels);
     panels.Add<StateMachine>();
     refill.sub2StateMachine = BuildShopOverlay(parent);
 
