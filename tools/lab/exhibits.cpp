@@ -1,3 +1,4 @@
+#include "core/config/hotel_data_controller.h"
 #include "core/config/level_data_controller.h"
 #include "core/messages/message_manager.h"
 #include "core/save/data_controller.h"
@@ -20,6 +21,7 @@
 #include "online/ads/iron_source_ads_controller.h"
 #include "online/ads/velmora_ads_controller.h"
 #include "online/nuvex_controller.h"
+#include "screens/worlds/world_view.h"
 #include "sdk/ad_inhouse_controller.h"
 #include "sdk/ads_interface.h"
 #include "sdk/nuvex_core.h"
@@ -311,6 +313,61 @@ void Progress(int passed, int gems, bool hadFreeContinue = true) {
     data.SetGem(gems);
 }
 
+/// The lobby's world of a hotel, in the courtyard in place of its grounds and buttons.
+Object& ShowWorld(int hotelId) {
+    FindObject("Showcase")->SetActive(false);
+    Object& canvas = kit::Screen(Scenes::Instance().Active(), "WorldCanvas", theme::Layer(theme::SCREEN - 1));
+    return InstantiateUnder(canvas, BuildWorld, hotelId);
+}
+
+Stage HotelWorld(int hotelId) {
+    return [=](Driver& driver) {
+        EnterCourtyard(driver);
+        ShowWorld(hotelId);
+        driver.Wait(5);
+    };
+}
+
+/// The hotel map over the first world, with so many levels of the first hotel passed, its coin bonus collected
+/// `sinceBonus` seconds ago (never, when negative).
+Stage HotelMap(int passed, double sinceBonus) {
+    return [=](Driver& driver) {
+        EnterCourtyard(driver);
+        ShowWorld(1);
+        Progress(passed, 65);
+        if (sinceBonus >= 0) HotelDataController::Instance()->SetTimeStartCountDownBonus(1, Utils::Now() - sinceBonus);
+        LobbyLink::Instance().worldIndex = 1;
+        FindObject("SubCanvas")->Need<StateMachine>().ChangeState("SelectHotelState");
+        driver.Wait(1.2);
+    };
+}
+
+/// A panel of the lobby's machine, opened over the world of the hotel whose first level is the next to play: the
+/// second, or the first while the second has no levels.
+Stage HotelNotice(std::string state) {
+    return [=](Driver& driver) {
+        EnterCourtyard(driver);
+        const auto levels = LevelDataController::Instance();
+        const LevelData* first = levels->GetLevelData(2, 1);
+        if (!first) first = levels->GetLevelData(1, 1);
+        levels->currentLevel = first;
+        ShowWorld(first->chapter);
+        LobbyLink::Instance().worldIndex = first->chapter;
+        FindObject("SubCanvas")->Need<StateMachine>().ChangeState(state);
+        driver.Wait(1.2);
+    };
+}
+
+/// The fog rolling in over a world, half-way to covering it.
+void FogHalfWay(Driver& driver) {
+    EnterCourtyard(driver);
+    ShowWorld(1);
+    driver.Wait(1);
+    Object& fog = Instantiate(BuildFog);
+    fog.SetActive(true);
+    driver.Wait(0.22);
+}
+
 /// A level played for some seconds by an experienced player, before `then`.
 Stage Playing(int id, int passed, double seconds, const Stage& then = {}) {
     return [=](Driver& driver) {
@@ -448,6 +505,17 @@ std::vector<Exhibit> Exhibits() {
         {"hearts-full", RefillPanel(5, 0, 0)},
         {"hearts-missing", RefillPanel(2, 1250, 0)},
         {"hearts-unlimited", RefillPanel(3, 400, 5400)},
+        {"world-1", HotelWorld(1)},
+        {"world-2", HotelWorld(2)},
+        {"world-3", HotelWorld(3)},
+        {"world-4", HotelWorld(4)},
+        {"world-5", HotelWorld(5)},
+        {"world-6", HotelWorld(6)},
+        {"map-one-ready", HotelMap(12, -1)},
+        {"map-two-ready", HotelMap(30, 600)},
+        {"new-hotel", HotelNotice("NewHotelState")},
+        {"coming-soon", HotelNotice("ComingSoonState")},
+        {"fog-half-way", FogHalfWay},
         {"hotel-1-goal", Level(1, 0, false)},
         {"hotel-1-start", Level(6, 12)},
         {"hotel-1-cheat-panel", AsTester(CheatToolsInLevel)},
