@@ -119,6 +119,8 @@ void SelectHotelState::Init() {
             Show(Part(h, "LevelBg"), true);
             Show(Part(h, "Mask"), false);
             Show(Part(h, "CoinBonus"), true);
+            // What the button says is what it pays.
+            if (Label* amount = AmountLabel(h)) amount->SetText(std::to_string(int(config->coinBonus)));
             Show(Part(h, "Completed"), done == total);
             SetStateButtonBonus(h);
         } else {
