@@ -21,6 +21,7 @@
 #include "online/ads/iron_source_ads_controller.h"
 #include "online/ads/velmora_ads_controller.h"
 #include "online/nuvex_controller.h"
+#include "screens/map/map_tutorial.h"
 #include "screens/worlds/world_view.h"
 #include "sdk/ad_inhouse_controller.h"
 #include "sdk/ads_interface.h"
@@ -342,6 +343,15 @@ Stage HotelMap(int passed, double sinceBonus) {
     };
 }
 
+/// The map's tutorial pointing at the first hotel's coin bonus. With no lobby to open the map, the stage opens it.
+void MapTutorial(Driver& driver) {
+    HotelMap(12, -1)(driver);
+    Instantiate(BuildMapTutorial);
+    driver.Wait(0.8);
+    driver.Tap("Step0_greeting/TutorialTap");
+    driver.Wait(1.2);
+}
+
 /// A panel of the lobby's machine, opened over the world of the hotel whose first level is the next to play: the
 /// second, or the first while the second has no levels.
 Stage HotelNotice(std::string state) {
@@ -513,6 +523,7 @@ std::vector<Exhibit> Exhibits() {
         {"world-6", HotelWorld(6)},
         {"map-one-ready", HotelMap(12, -1)},
         {"map-two-ready", HotelMap(30, 600)},
+        {"map-tutorial", MapTutorial},
         {"new-hotel", HotelNotice("NewHotelState")},
         {"coming-soon", HotelNotice("ComingSoonState")},
         {"fog-half-way", FogHalfWay},
