@@ -216,6 +216,7 @@ TEST_F(HotelMap, TheCoinBonusIsReadyWithoutAStampAndPaysOncePerCooldown) {
     driver.Tap("Hotel_1/CoinBonus");
     map->btnBonusCoin_Onclick(1);
     EXPECT_EQ(data().Coin(), 100 + bonus);
+    EXPECT_THAT(lobby->calls, IsEmpty()) << "a tap on the bonus is not one on its hotel";
 
     // It still counts down after the map is closed and opened again, until its time is up.
     machine->ChangeState(0);
