@@ -3,6 +3,7 @@
 #include "core/scenes/scene_controller.h"
 #include "core/small_game_test.h"
 #include "core/utils.h"
+#include "engine/motion/rig.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/image.h"
 #include "flow/tutorial/lobby_targets.h"
@@ -406,6 +407,40 @@ TEST_F(HotelMap, TheMapTutorialOpensTheMapPointsAtTheFirstBonusAndSwipes) {
     driver.Wait(2.3);
     EXPECT_NEAR(map->hotelScrollView->NormalizedPosition().x, 1, 0.01);
     ASSERT_TRUE(driver.RunUntil([] { return FindAllOfType<TutorialRoot>().empty(); }, 3));
+}
+
+TEST_F(HotelMap, EveryWorldIsItsHotelsAndOnlyLaterWorldsHaveAFirstVisitTutorial) {
+    for (int hotel = 1; hotel <= WORLDS; ++hotel) {
+        SCOPED_TRACE(hotel);
+        Object& world = InstantiateUnder(scene(), BuildWorld, hotel);
+        const auto& controller = world.Need<WorldMapController>();
+        EXPECT_EQ(controller.worldId(), hotel);
+        EXPECT_EQ(bool(controller.worldTutorialTemplate), hotel > 1);
+        EXPECT_EQ(world.GetInChildren<Rig>()->skin(), std::to_string(hotel));
+        // Only Gouda's windmill has sails.
+        EXPECT_EQ(world.Need("Sails").Need<SpriteRenderer>().sprite() != nullptr, hotel == 3);
+        Destroy(world);
+    }
+}
+
+TEST_F(HotelMap, TheFogCoversTheScreenWhileItIsShownAndRollsInAgainEachTime) {
+    Open();
+    Object& fog = Instantiate(BuildFog);
+    EXPECT_FALSE(fog.activeSelf()) << "it starts hidden";
+    const auto veil = [&fog] { return fog.Need("Veil").pose.opacity; };
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        fog.SetActive(true);
+        driver.Step();
+        EXPECT_LT(veil(), 0.2f);
+        driver.Wait(0.5);
+        EXPECT_FLOAT_EQ(veil(), 1);
+        EXPECT_THROW(driver.Tap("Hotel_1"), DriverError) << "the fog keeps the finger off what it covers";
+        driver.Wait(2);
+        EXPECT_FLOAT_EQ(veil(), 1) << "it holds for as long as it is shown";
+        fog.SetActive(false);
+        driver.Step();
+    }
 }
 
 /// The game's own courtyard, which holds the lobby's panels until the lobby comes.
