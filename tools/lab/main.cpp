@@ -40,18 +40,8 @@ Subcommand AddGallery(CLI::App& command) {
     command.add_option("folder", options->folder, "Where the pictures go")->required();
     AddSizeOption(command, options->size);
     command.add_option("--language", options->language, "A language's code (en)");
-    const auto only = std::make_shared<std::vector<std::string>>();
-    command.add_option("--only", *only, "Only the exhibits of these names");
-    return [options, only] {
-        std::vector<Exhibit> exhibits = Exhibits();
-        if (!only->empty()) {
-            std::erase_if(exhibits, [&](const Exhibit& exhibit) {
-                return std::ranges::find(*only, exhibit.name) == only->end();
-            });
-            if (exhibits.size() != only->size())
-                throw CLI::ValidationError("--only", "names an exhibit that does not exist");
-        }
-        const GalleryReport report = RunGallery(*options, exhibits);
+    return [options] {
+        const GalleryReport report = RunGallery(*options);
         std::cout << ToJson(report) << '\n';
         return report.Clean() ? 0 : 1;
     };
