@@ -13,7 +13,7 @@
 namespace corvessa {
 namespace {
 
-constexpr float PICTURE_HEIGHT = 204;
+constexpr float PICTURE_HEIGHT = 224;
 
 /// Light turning slowly behind what the panel celebrates.
 void Rays(Object& parent) {
@@ -29,7 +29,7 @@ NewHotelState& BuildNewHotelState(Object& machine) {
     Object& root = kit::Screen(machine, "NewHotelState", theme::PANEL);
     auto& panel = root.Add<NewHotelState>();
     for (int hotelId = 1; hotelId <= MAP_HOTELS; ++hotelId) {
-        panel.hotelSprites.push_back(FindSprite(fmt::format("worlds/building_{}", hotelId)));
+        panel.hotelSprites.push_back(FindSprite(fmt::format("worlds/postcard_{}", hotelId)));
     }
 
     Stack& body = kit::Dialog(root, Tr("new_hotel_title", "A New Hotel!"), 680, kit::Primary);
@@ -40,8 +40,8 @@ NewHotelState& BuildNewHotelState(Object& machine) {
     Box::Of(stage).Sized(560, PICTURE_HEIGHT);
     stage.box->masks = true;
     Rays(stage);
-    Image& picture = kit::Icon(stage, "HotelImage", panel.hotelSprites.front(), PICTURE_HEIGHT - 16);
-    Box::Of(picture).CenteredOn(Anchor::BOTTOM, {0, PICTURE_HEIGHT / 2});
+    Image& picture = kit::Icon(stage, "HotelImage", panel.hotelSprites.front(), 300);
+    Box::Of(picture).CenteredOn(Anchor::CENTER, {0, 2});
     panel.hotelImage = picture;
     Object& confetti = stage.AddChild("Confetti", {0, PICTURE_HEIGHT / 2});
     confetti.Add<ParticleEmitter>(ParticleStyle{.sprite = FindSprite("fx/confetti"),

@@ -14,9 +14,6 @@ namespace {
 
 constexpr Vec2 SLOT_SIZE{300, 404};
 constexpr Vec2 BONUS_SIZE{208, 68};
-/// The island's sprite is painted this wide; the building and the landmark stand on it where the world has them.
-constexpr float ISLAND_WIDTH = 640;
-constexpr Vec2 BUILDING_AT{-96, 130}, LANDMARK_AT{160, 134};
 constexpr Color VEIL = Color::Hex(0x43284a, 0.42f);
 
 /// Rocks gently, for ever, in real time.
@@ -60,8 +57,8 @@ Object& BuildSlot(Object& list, SelectHotelState& panel, int hotelId) {
 
     Image& sea = kit::Picture(slot, "Sea", "worlds/slot_sea");
     Box::Of(sea).Sized(SLOT_SIZE.x - 28, 222).CenteredOn(Anchor::TOP, {0, -140});
-    Object& picture = BuildHotelPicture(sea, "Picture", hotelId, 246);
-    Box::Of(picture).CenteredOn(Anchor::CENTER, {6, -26});
+    Image& picture = kit::Icon(sea, "Picture", fmt::format("worlds/postcard_{}", hotelId), 252);
+    Box::Of(picture).CenteredOn(Anchor::CENTER, {4, 4});
 
     Image& boat = kit::Picture(sea, "Cano", "splash/boat");
     Box::Of(boat).CenteredOn(Anchor::BOTTOM_LEFT, {46, 30});
@@ -114,20 +111,6 @@ Object& BuildSlot(Object& list, SelectHotelState& panel, int hotelId) {
 }
 
 }  // namespace
-
-Object& BuildHotelPicture(Object& parent, std::string name, int hotelId, float width) {
-    Object& picture = parent.AddChild(std::move(name));
-    Box::Of(picture).Sized(width, width * 0.5f);
-    Object& scaled = picture.AddChild("Scaled");
-    Box::Of(scaled).Sized(ISLAND_WIDTH, ISLAND_WIDTH * 0.5f).CenteredOn(Anchor::CENTER);
-    scaled.scale = Vec2{width / ISLAND_WIDTH};
-    kit::Picture(scaled, "Island", fmt::format("worlds/island_{}", hotelId));
-    Box::Of(kit::Picture(scaled, "Landmark", fmt::format("worlds/landmark_{}", hotelId)))
-        .At(Anchor::BOTTOM, LANDMARK_AT);
-    Box::Of(kit::Picture(scaled, "Building", fmt::format("worlds/building_{}", hotelId)))
-        .At(Anchor::BOTTOM, BUILDING_AT);
-    return picture;
-}
 
 SelectHotelState& BuildSelectHotelState(Object& machine) {
     Object& root = kit::Screen(machine, "SelectHotelState", theme::PANEL);

@@ -338,7 +338,7 @@ TEST_F(HotelMap, TheNewHotelPanelNamesTheHotelJustReachedBeforeAndAfterTheWorldH
         driver.Wait(0.5);
         EXPECT_EQ(driver.TextOf("HotelName"), "Hotel 2");
         EXPECT_THAT(driver.TextOf("NewHotelState/Window/Body/Description"), HasSubstr("The Hotel 2 hotel is waiting"));
-        EXPECT_EQ(panel.hotelImage->sprite, FindSprite("worlds/building_2"));
+        EXPECT_EQ(panel.hotelImage->sprite, FindSprite("worlds/postcard_2"));
         EXPECT_EQ(bar->ActiveStates(), "Empty");
 
         driver.Tap("Next");
