@@ -7,7 +7,7 @@
 #include "engine/ui/box.h"
 #include "engine/ui/stack.h"
 #include "screens/map/new_hotel_state.h"
-#include "screens/map/select_hotel_view.h"
+#include "screens/worlds/world_view.h"
 #include "widgets/kit.h"
 
 namespace corvessa {
@@ -28,7 +28,7 @@ void Rays(Object& parent) {
 NewHotelState& BuildNewHotelState(Object& machine) {
     Object& root = kit::Screen(machine, "NewHotelState", theme::PANEL);
     auto& panel = root.Add<NewHotelState>();
-    for (int hotelId = 1; hotelId <= MAP_HOTELS; ++hotelId) {
+    for (int hotelId = 1; hotelId <= WORLDS; ++hotelId) {
         panel.hotelSprites.push_back(FindSprite(fmt::format("worlds/postcard_{}", hotelId)));
     }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/box.h"
 #include "engine/ui/stack.h"
 #include "screens/map/select_hotel_state.h"
+#include "screens/worlds/world_view.h"
 #include "widgets/kit.h"
 
 namespace corvessa {
@@ -129,7 +130,7 @@ SelectHotelState& BuildSelectHotelState(Object& machine) {
     // Room above for the banners, which stand out over the slots' tops.
     list.padding = {14, 34, 14, 10};
     panel.hotelScrollView = scroll;
-    for (int hotelId = 1; hotelId <= MAP_HOTELS; ++hotelId) BuildSlot(list, panel, hotelId);
+    for (int hotelId = 1; hotelId <= WORLDS; ++hotelId) BuildSlot(list, panel, hotelId);
 
     kit::CloseButton(body).onClick.Add(panel, [&panel] { panel.OnClickClose(); });
     return panel;

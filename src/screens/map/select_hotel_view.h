@@ -6,10 +6,8 @@ namespace corvessa {
 
 class SelectHotelState;
 
-/// How many hotels the map lists.
-inline constexpr int MAP_HOTELS = 6;
-
-/// The hotel map, as the state "SelectHotelState" of the lobby's panel machine.
+/// The hotel map, with a slot for each hotel that has a world, as the state "SelectHotelState" of the lobby's panel
+/// machine.
 SelectHotelState& BuildSelectHotelState(Object& machine);
 
 }  // namespace corvessa
