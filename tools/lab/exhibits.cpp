@@ -1,5 +1,6 @@
 #include <glm/geometric.hpp>
 
+#include "core/config/gift_box_data.h"
 #include "core/config/hotel_data_controller.h"
 #include "core/config/level_data_controller.h"
 #include "core/messages/message_manager.h"
@@ -28,13 +29,16 @@
 #include "online/ads/iron_source_ads_controller.h"
 #include "online/ads/velmora_ads_controller.h"
 #include "online/nuvex_controller.h"
+#include "screens/lobby/lobby_state.h"
 #include "screens/lock/lock_feature_panel.h"
+#include "screens/map/map_tutorial.h"
 #include "screens/upgrades/no_coin_panel.h"
 #include "screens/upgrades/unlock_feature_panel.h"
 #include "screens/upgrades/upgrade_complete_panel.h"
 #include "screens/upgrades/upgrade_complete_view.h"
 #include "screens/upgrades/upgrade_element.h"
 #include "screens/upgrades/upgrade_panel_state.h"
+#include "screens/worlds/world_view.h"
 #include "sdk/ad_inhouse_controller.h"
 #include "sdk/ads_interface.h"
 #include "sdk/nuvex_core.h"
@@ -494,7 +498,7 @@ Stage Unlocked(std::function<void(UnlockFeaturePanel&)> spawn) {
     };
 }
 
-/// The courtyard with the settings open, after the given passed levels; signed in first as "Hana" if so asked.
+/// The lobby with the settings open, after the given passed levels; signed in first as "Hana" if so asked.
 Stage SettingsPanel(bool signedIn, int passed = 8) {
     return [=](Driver& driver) {
         EnterLobby(driver);
@@ -549,9 +553,13 @@ Stage AccountOverlay(bool answered) {
     };
 }
 
-/// A player who has passed the first levels of the first hotel, with gems and boosts to spend.
+/// A player who has passed the first levels of the first hotel, with gems and boosts to spend, and has opened the
+/// gift boxes that those levels earned.
 void Progress(int passed, int gems, bool hadFreeContinue = true) {
     DataController& data = *DataController::Instance();
+    for (const GiftBoxModel& box : GiftBoxData::Instance()->giftBoxDatas().arrGiftBoxHotel.at(0).arrGiftBoxModel) {
+        if (box.levelBonus <= passed) GiftBoxData::Instance()->SetHaveClaim(1, box.levelBonus);
+    }
     for (int id = 1; id <= passed; ++id) {
         if (LevelState* saved = data.GetLevelById(1, id)) {
             saved->level = 1;
@@ -561,6 +569,68 @@ void Progress(int passed, int gems, bool hadFreeContinue = true) {
     }
     if (hadFreeContinue) data.gameData.tutorialsData.push_back(SecondChanceState::FREE_CONTINUE_TUTORIAL);
     data.SetGem(gems);
+}
+
+/// The lobby showing a hotel's world.
+/// The lobby showing that hotel's world.
+void ShowWorld(int hotelId) {
+    FindObject("LobbyState")->Need<LobbyState>().ChangeWorld(hotelId);
+}
+
+Stage HotelWorld(int hotelId) {
+    return [=](Driver& driver) {
+        EnterLobby(driver);
+        ShowWorld(hotelId);
+        driver.Wait(5);
+    };
+}
+
+/// The hotel map over the first world, with so many levels of the first hotel passed, its coin bonus collected
+/// `sinceBonus` seconds ago (never, when negative).
+Stage HotelMap(int passed, double sinceBonus) {
+    return [=](Driver& driver) {
+        driver.Until("Splash");
+        Progress(passed, 65);
+        if (sinceBonus >= 0) HotelDataController::Instance()->SetTimeStartCountDownBonus(1, Utils::Now() - sinceBonus);
+        EnterLobby(driver);
+        ShowWorld(1);
+        driver.Wait(2);
+        driver.Tap("MapButton");
+        driver.Wait(2);
+    };
+}
+
+/// The map's tutorial pointing at the first hotel's coin bonus.
+void MapTutorial(Driver& driver) {
+    HotelMap(12, -1)(driver);
+    Instantiate(BuildMapTutorial);
+    driver.Wait(0.8);
+    driver.Tap("Step0_greeting/TutorialTap");
+    driver.Wait(1.2);
+}
+
+/// A panel of the lobby's machine, opened over the world of the hotel whose first level is the next to play: the
+/// second, or the first while the second has no levels.
+Stage HotelNotice(std::string state) {
+    return [=](Driver& driver) {
+        EnterLobby(driver);
+        const auto levels = LevelDataController::Instance();
+        const LevelData* first = levels->GetLevelData(2, 1);
+        if (!first) first = levels->GetLevelData(1, 1);
+        levels->currentLevel = first;
+        ShowWorld(first->chapter);
+        LobbyLink::Instance().worldIndex = first->chapter;
+        FindObject("SubCanvas")->Need<StateMachine>().ChangeState(state);
+        driver.Wait(1.2);
+    };
+}
+
+/// The fog rolling in over a world, half-way to covering it.
+void FogHalfWay(Driver& driver) {
+    EnterLobby(driver);
+    driver.Wait(3);
+    FindObject("LobbyState")->Need<LobbyState>().ChangeWorldWithDelay(1);
+    driver.Wait(0.22);
 }
 
 /// A level played for some seconds by an experienced player, before `then`.
@@ -606,7 +676,7 @@ void EnergyRush(Driver& driver) {
     driver.Wait(1.3);
 }
 
-/// The boost toggles of the play and pause panels, on a card over the courtyard: picked, not picked, locked.
+/// The boost toggles of the play and pause panels, on a card over the lobby: picked, not picked, locked.
 void Toggles(Driver& driver) {
     driver.Until("Splash");
     Progress(20, 65);
@@ -643,7 +713,7 @@ Stage PlayPanel(int id, std::vector<int> skins, std::vector<std::string> then = 
     };
 }
 
-/// The courtyard once every source of adverts has its creatives, shown through one source alone.
+/// The lobby once every source of adverts has its creatives, shown through one source alone.
 Stage Advert(std::function<IAdsInterface*()> source, bool video, double seconds, bool load = false) {
     return [=](Driver& driver) {
         EnterLobby(driver);
@@ -677,7 +747,7 @@ IAdsInterface* Mediation() {
     return child ? child->Get<IronSourceAdsController>() : nullptr;
 }
 
-/// The courtyard of a player who has reached the level that shows the cross-promotion's icon.
+/// The lobby of a player who has reached the level that shows the cross-promotion's icon.
 void AdvertIcons(Driver& driver) {
     driver.Until("Splash");
     for (LevelState& saved : DataController::Instance()->gameData.levels) {
@@ -773,6 +843,18 @@ std::vector<Exhibit> Exhibits() {
         {"play-panel-skin-locked", PlayPanel(12, {0, 1}, {"NextSkin", "NextSkin"})},
         {"play-panel-rules", PlayPanel(24, {0}, {"InfoGoals"})},
         {"play-panel-boosts", PlayPanel(24, {0}, {"InfoBoosts"})},
+        {"world-1", HotelWorld(1)},
+        {"world-2", HotelWorld(2)},
+        {"world-3", HotelWorld(3)},
+        {"world-4", HotelWorld(4)},
+        {"world-5", HotelWorld(5)},
+        {"world-6", HotelWorld(6)},
+        {"map-one-ready", HotelMap(12, -1)},
+        {"map-two-ready", HotelMap(30, 600)},
+        {"map-tutorial", MapTutorial},
+        {"new-hotel", HotelNotice("NewHotelState")},
+        {"coming-soon", HotelNotice("ComingSoonState")},
+        {"fog-half-way", FogHalfWay},
         {"hotel-1-goal", Level(1, 0, false)},
         {"hotel-1-start", Level(6, 12)},
         {"hotel-1-cheat-panel", AsTester(CheatToolsInLevel)},

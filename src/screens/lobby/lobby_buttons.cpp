@@ -34,7 +34,8 @@ void SetButtonLook(Object& button, bool enabled) {
     effect->IsEnable = enabled;
     const auto& looks = effect->Effects();
     const std::size_t look = enabled ? ButtonEffect::NORMAL : ButtonEffect::LOCKED;
-    if (button.visual && look < looks.size()) button.visual->material = looks[look];
+    // The look is the pressed button's, wherever in the slot its effect sits.
+    if (Visual* face = effect->object().visual; face && look < looks.size()) face->material = looks[look];
 }
 
 void ShowArrows(ScrollView* bar, Object* up, Object* down, Object* backdrop) {

@@ -21,8 +21,10 @@
 #include "online/hosted/firebase_service_controller.h"
 #include "online/push_notification_controller.h"
 #include "screens/lobby/lobby_effect.h"
+#include "screens/map/new_hotel_state.h"
 #include "screens/upgrades/unlock_feature_panel.h"
 #include "screens/upgrades/upgrade_complete_panel.h"
+#include "screens/worlds/world_map_controller.h"
 #include "widgets/currency/currency_state.h"
 #include "widgets/panels/rate_panel.h"
 #include "widgets/popup_queue/queue_popup.h"
@@ -252,10 +254,14 @@ void LobbyState::OpenGiftBox(Ref<Object> holder, int chapter, int boxIndex) {
 
 void LobbyState::OpenQueued(std::string_view state, Ref<Object> holder) {
     if (!subStateMachine) return;
+    // The panel takes the holder before it opens, so that it can let the queue go on however it closes.
+    if (Object* panel = subStateMachine->object().Find(state)) {
+        if (auto* subscribe = panel->Get<SubscribeState>()) subscribe->popupHolder = holder;
+        PopupHolder* queued = holder ? holder->Get<PopupHolder>() : nullptr;
+        if (auto* reached = panel->Get<NewHotelState>()) reached->popupHolder = queued;
+        if (auto* soon = panel->Get<ComingSoonState>()) soon->popupHolder = queued;
+    }
     subStateMachine->ChangeState(state);
-    Object* panel = subStateMachine->object().Find(state);
-    if (!panel) return;
-    if (auto* subscribe = panel->Get<SubscribeState>()) subscribe->popupHolder = std::move(holder);
 }
 
 void LobbyState::SpawnDelayReward() {
@@ -321,7 +327,9 @@ void LobbyState::SpawnChangeWorld() {
 }
 
 void LobbyState::SpawnTutorialMenu() {
-    if (spawnWorldTutorial && activeZone) spawnWorldTutorial(*activeZone);
+    if (WorldMapController* world = activeZone ? activeZone->Get<WorldMapController>() : nullptr) {
+        world->SpawnTutorial();
+    }
     DataController::Instance()->SaveData();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/scroll_view.h"
 #include "flow/tutorial/lobby_targets.h"
 #include "liveops/gifts/subscription_offer.h"
+#include "screens/map/hotel_map_lobby.h"
 #include "widgets/lobby_link.h"
 
 namespace corvessa {
@@ -31,7 +32,11 @@ class UpgradePanelState;
 ///
 /// Its rules are in three files: the entry and its sequence here, the buttons and their gates in lobby_buttons.cpp,
 /// and the change of world behind the fog in lobby_worlds.cpp.
-class LobbyState : public State, public ILobby, public ITutorialLobby, public ISubscriptionOffer {
+class LobbyState : public State,
+                   public ILobby,
+                   public ITutorialLobby,
+                   public ISubscriptionOffer,
+                   public IHotelMapLobby {
 public:
     /// Hotels whose every level is passed show this on the Play button.
     static constexpr std::string_view END_OF_GAME_LOG = "This is the end. Wait for more";
@@ -80,8 +85,6 @@ public:
     Ref<UnlockFeaturePanel> unlockFeaturePanel;
     /// The upgrade screen, a state of `subStateMachine`.
     Ref<UpgradePanelState> upgradePanel;
-    /// Shows the first-visit tutorial of the world shown, once.
-    std::function<void(Object& world)> spawnWorldTutorial;
     /// Real seconds since the last touch.
     float inactiveTimeStamp = 0;
     Ref<LobbyEffect> lobbyEffect;
@@ -130,17 +133,20 @@ public:
     void AnimShow();
     void AnimHide();
     void CheckForSubscription() override;
-    void SetNotiMap();
+    void SetNotiMap() override;
+    bool HasReputationEvent() const override { return false; }
 
     // Worlds
 
     static bool IsHotelReady(int hotelId);
     void ChangeWorld(int index);
-    Async ChangeWorldWithDelay(int index);
-    Async ChangeStateWithFogEffect(std::string subState);
+    void ChangeWorldWithDelay(int index) override { FogWorldChange(index); }
+    void ChangeStateWithFogEffect(std::string subState) override { FogStateChange(std::move(subState)); }
     void UpdatePlayButtonImage(bool isActive);
 
 private:
+    Async FogWorldChange(int index);
+    Async FogStateChange(std::string subState);
     Routine DelayReward();
     Routine CheckForFreeze();
     Routine SetArrowActive();

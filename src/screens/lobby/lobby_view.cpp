@@ -1,5 +1,8 @@
 #include "screens/lobby/lobby_view.h"
 
+#include <algorithm>
+
+#include "core/config/hotel_data_controller.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/box.h"
@@ -13,6 +16,10 @@
 #include "screens/lobby/lobby_effect.h"
 #include "screens/lobby/lobby_state.h"
 #include "screens/lock/lock_feature_view.h"
+#include "screens/map/auto_change_world.h"
+#include "screens/map/map_tutorial.h"
+#include "screens/map/new_hotel_view.h"
+#include "screens/map/select_hotel_view.h"
 #include "screens/play/play_panel_view.h"
 #include "screens/settings/save_progress_panel.h"
 #include "screens/settings/setting_state.h"
@@ -22,6 +29,7 @@
 #include "screens/upgrades/upgrade_complete_view.h"
 #include "screens/upgrades/upgrade_panel_state.h"
 #include "screens/upgrades/upgrade_panel_view.h"
+#include "screens/worlds/world_view.h"
 #include "widgets/currency/currency_state.h"
 #include "widgets/effects/button_effect.h"
 #include "widgets/effects/canvas_dynamic_adjust.h"
@@ -108,7 +116,7 @@ void BuildButtons(Object& screen, LobbyState& lobby) {
     ScrollView& right = SideBar(screen, "RightSideBtns", Anchor::RIGHT, {-86, 40}, lobby.rightSideArrowUp,
                                 lobby.rightSideArrowDown, lobby.rightSideBg);
     Object& rightButtons = right.content->object();
-    Button& map = kit::CaptionedButton(rightButtons, "Map", kit::Secondary, "lobby/icon_map", Tr("map", "Map"));
+    Button& map = kit::CaptionedButton(rightButtons, "MapButton", kit::Secondary, "lobby/icon_map", Tr("map", "Map"));
     map.onClick.Add(lobby, &LobbyState::OnClickChangeWorld);
     Object& mapSlot = *map.object().parent();
     mapSlot.Need("Caption").name = "txtName";
@@ -145,8 +153,8 @@ void BuildButtons(Object& screen, LobbyState& lobby) {
 }  // namespace
 
 LobbyState& BuildLobby(Object& scene) {
-    // The world stands behind everything, in the scene itself.
-    Object& worlds = scene.AddChild("WorldCanvas");
+    // The world stands behind everything.
+    Object& worlds = kit::Screen(scene, "WorldCanvas", theme::GROUND);
 
     Object& main = kit::Screen(scene, "MainCanvas", theme::SCREEN);
     main.Add<CanvasDynamicAdjust>();
@@ -155,6 +163,12 @@ LobbyState& BuildLobby(Object& scene) {
     auto& lobby = screen.Add<LobbyState>();
     main.Add<StateMachine>();
     lobby.worldCanvas = worlds;
+    const int hotels = int(HotelDataController::Instance()->hotelsData().size());
+    for (int hotel = 1; hotel <= std::max(hotels, WORLDS); ++hotel) {
+        lobby.worlds.emplace_back([hotel](Object& parent) -> Object& { return BuildWorld(parent, hotel); });
+    }
+    lobby.autoChangeWorld = BuildAutoChangeWorld;
+    lobby.mapTut = BuildMapTutorial;
     lobby.musicClip = FindSound("music/lobby");
     BuildButtons(screen, lobby);
 
@@ -166,6 +180,9 @@ LobbyState& BuildLobby(Object& scene) {
         return BuildGiftCodePanel(parent).object();
     };
     BuildPlayPanelState(panels);
+    BuildSelectHotelState(panels);
+    BuildNewHotelState(panels);
+    BuildComingSoonState(panels);
     BuildFullGiftBoxState(panels);
     BuildSubscribeState(panels);
     BuildLockFeatureState(panels);
@@ -179,6 +196,7 @@ LobbyState& BuildLobby(Object& scene) {
     Object& cover = kit::Screen(scene, "Cover", theme::OVERLAY);
     lobby.blockRayCast = kit::Blocker(cover, "BlockRayCast");
     lobby.blockRayCast->SetActive(false);
+    lobby.fog = BuildFog(scene);
 
     // Kept switched off: the entry sequence shows copies of them.
     lobby.upgradeCompletePanel = BuildUpgradeCompleteTemplate(scene);

@@ -3,12 +3,14 @@
 #include "core/config/level_data_controller.h"
 #include "engine/motion/animator.h"
 #include "screens/lobby/lobby_state.h"
+#include "screens/map/select_hotel_state.h"
 #include "widgets/effects/button_effect.h"
 
 namespace corvessa {
 
 bool LobbyState::IsHotelReady(int hotelId) {
-    return hotelId <= 1 || LevelDataController::Instance()->IsReadyToChangeWorld(hotelId - 1);
+    // The hotel map's rule, so that the two agree.
+    return SelectHotelState::IsHotelReady(hotelId);
 }
 
 void LobbyState::ChangeWorld(int index) {
@@ -57,7 +59,7 @@ void LobbyState::ShowFog(bool shown) {
     if (blockRayCast) blockRayCast->SetActive(shown);
 }
 
-Async LobbyState::ChangeWorldWithDelay(int index) {
+Async LobbyState::FogWorldChange(int index) {
     ShowFog(true);
     co_await Milliseconds{FOG_MS};
     ChangeWorld(index);
@@ -67,7 +69,7 @@ Async LobbyState::ChangeWorldWithDelay(int index) {
     RestartEntrySequence();
 }
 
-Async LobbyState::ChangeStateWithFogEffect(std::string subState) {
+Async LobbyState::FogStateChange(std::string subState) {
     co_await Milliseconds{100};
     ShowFog(true);
     co_await Milliseconds{FOG_MS};
