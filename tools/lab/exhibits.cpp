@@ -447,20 +447,35 @@ Stage RefillPanel(int hearts, int since, int unlimitedSeconds) {
     };
 }
 
-/// The upgrade screen of a player at level `levelId` of the first hotel, with an item at `level`; its delivery
-/// started `since` seconds ago when `delivering`, and the item is shown in detail.
-Stage UpgradeScreen(int itemId, int level, bool delivering, double since = 20, bool advice = false) {
+/// Where the upgrade screen of a hotel is staged: one of its levels, and the upgrade that the level advises (the item's
+/// id plus its level), whose pointer is shown once.
+struct UpgradeStage {
+    int levelId;
+    int advised;
+};
+
+UpgradeStage UpgradeStageOf(int hotel) {
+    // Level 12 of the first hotel advises the apricot room at level 2; level 20 of the second, when all its items are
+    // open, the orange juice at level 3.
+    return hotel == 2 ? UpgradeStage{20, 2210 + 3} : UpgradeStage{12, 1030 + 2};
+}
+
+/// The upgrade screen of a player at a level of the hotel, with an item at `level`; its delivery started `since`
+/// seconds ago when `delivering`, and the item is shown in detail.
+Stage UpgradeScreen(int itemId, int level, bool delivering, double since = 20, bool advice = false, int hotel = 1) {
     return [=](Driver& driver) {
         EnterLobby(driver);
         DataController& data = *DataController::Instance();
         data.SetCoin(1450);
         data.SetGem(38);
+        const UpgradeStage stage = UpgradeStageOf(hotel);
         const auto levels = LevelDataController::Instance();
-        levels->currentLevel = levels->GetLevelData(1, 12);
+        levels->currentLevel = levels->GetLevelData(hotel, stage.levelId);
+        if (!levels->currentLevel)
+            throw DriverError(fmt::format("there is no level {} of hotel {}", stage.levelId, hotel));
         data.SetItemLevel(itemId, level);
         data.SetItemStamp(itemId, delivering ? Utils::Now() - since : 0);
-        // Level 12 advises the apricot room at level 2; its pointer is shown once.
-        if (!advice) data.gameData.tutorialsData.push_back(1030 + 2);
+        if (!advice) data.gameData.tutorialsData.push_back(stage.advised);
         data.SaveData();
         Announce(YarroMessageType::OnDataChange);
         FindObject("SubCanvas")->Need<StateMachine>().ChangeState("UpgradePanelState");
@@ -823,6 +838,7 @@ std::vector<Exhibit> Exhibits() {
         {"upgrades-room", UpgradeScreen(1010, 2, false)},
         {"upgrades-delivering", UpgradeScreen(1200, 2, true, 200)},
         {"upgrades-maximum", UpgradeScreen(1050, 4, false)},
+        {"upgrades-hotel-2", UpgradeScreen(2100, 2, false, 20, false, 2)},
         {"upgrades-no-coins", NoCoins},
         {"upgrades-finished", FinishedUpgradesPanel},
         {"unlock-items", Unlocked([](UnlockFeaturePanel& panel) { panel.Spawn({1200, 1030, 1210}, {0, -4}); })},
