@@ -85,8 +85,8 @@ TEST_F(AccountRoutesTest, AUserReachesOnlyTheirOwnNodeAndOnlyWithTheRightKindOfT
         {"removing another's node", "DELETE", "/api/database/" + dave, carolToken, 403},
         {"a made-up path", "GET", "/api/database/..%2F..%2Fsdk_secret", carolToken, 403},
         {"a platform token for the database", "GET", "/api/database/" + carol, PlatformToken("carol"), 401},
-        {"a signature changed", "GET", "/api/database/" + carol, carolToken.substr(0, carolToken.size() - 1) + "0",
-         401},
+        {"a signature changed", "GET", "/api/database/" + carol,
+         carolToken.substr(0, carolToken.size() - 1) + (carolToken.back() == '0' ? "1" : "0"), 401},
         {"an expired token", "GET", "/api/database/" + carol, expired, 401},
     };
     for (const auto& c : cases) {
