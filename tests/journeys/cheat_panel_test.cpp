@@ -14,7 +14,7 @@
 namespace corvessa {
 namespace {
 
-/// The game from its start in the courtyard, on a device that the local backend does or does not call a tester's.
+/// The game from its start in the lobby, on a device that the local backend does or does not call a tester's.
 class CheatPanelJourney : public RuntimeTest {
 protected:
     void Start(bool development) {

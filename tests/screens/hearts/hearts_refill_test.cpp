@@ -19,7 +19,7 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
-/// The game in the courtyard, which stands in for the lobby, with no advert ready but a test's own.
+/// The game in the lobby, with no advert ready but a test's own.
 class HeartsRefill : public RuntimeTest {
 protected:
     void SetUp() override {
@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(HeartsRefill, TheBarsHeartOpensThePanelWhichSaysSoAndClosesByItsCross) {
-    EXPECT_THAT(Analytics(), Not(Contains("energy_panel_open {}"))) << "the courtyard opens without the panel";
+    EXPECT_THAT(Analytics(), Not(Contains("energy_panel_open {}"))) << "the lobby opens without the panel";
     Have(3, 20);
     RefillEnergyState& panel = Open();
     EXPECT_TRUE(panel.object().active());

@@ -1,5 +1,9 @@
 #include <fmt/format.h>
 
+#include "core/config/gift_box_data.h"
+#include "core/config/hotel_data_controller.h"
+#include "core/config/level_data_controller.h"
+#include "core/save/data_controller.h"
 #include "core/scenes/scene_controller.h"
 #include "core/small_game_test.h"
 #include "core/utils.h"
@@ -9,6 +13,7 @@
 #include "flow/tutorial/lobby_targets.h"
 #include "flow/tutorial/tutorial_steps.h"
 #include "scenes/game.h"
+#include "screens/lobby/lobby_state.h"
 #include "screens/map/auto_change_world.h"
 #include "screens/map/hotel_map_lobby.h"
 #include "screens/map/map_tutorial.h"
@@ -443,36 +448,63 @@ TEST_F(HotelMap, TheFogCoversTheScreenWhileItIsShownAndRollsInAgainEachTime) {
     }
 }
 
-/// The game's own courtyard, which holds the lobby's panels until the lobby comes.
-class HotelMapInTheCourtyard : public RuntimeTest {
+/// The game in the lobby, for a player who has passed every level of the first hotel that opens the second.
+class HotelMapInTheLobby : public RuntimeTest {
 protected:
     void SetUp() override {
         driver.options().start = StartGame;
         driver.Restart();
         driver.Until("Splash");
+        const int requirement = HotelDataController::Instance()->GetHotelDataById(1)->requirement;
+        DataController& data = *DataController::Instance();
+        for (int id = 1; id <= requirement; ++id) data.GetLevelById(1, id)->level = 1;
+        for (const GiftBoxModel& box : GiftBoxData::Instance()->giftBoxDatas().arrGiftBoxHotel.at(0).arrGiftBoxModel) {
+            GiftBoxData::Instance()->SetHaveClaim(1, box.levelBonus);
+        }
+        // Los Angeles's welcome has been seen.
+        data.gameData.tutorialsData.push_back(2);
+        data.SaveData();
+        // As the start-up picks it: the next level is Los Angeles's first.
+        LevelDataController::Instance()->InitCurrentLevel();
         SceneController::Instance()->LoadScene(SceneName::MENU, false);
         driver.Until(SceneName::MENU);
-        driver.Wait(1);
+        driver.Wait(3.5);
     }
+    static LobbyState& Lobby() { return FindObject("LobbyState")->Need<LobbyState>(); }
 };
 
-TEST_F(HotelMapInTheCourtyard, TheMapIsAPanelOfTheLobbysMachineAndClosesWithoutALobbyToo) {
+TEST_F(HotelMapInTheLobby, TheMapButtonOpensTheMapBehindTheFogWhereAHotelTapMovesTheLobbyToItsWorld) {
     StateMachine& panels = FindObject("SubCanvas")->Need<StateMachine>();
-    panels.ChangeState("SelectHotelState");
-    driver.Wait(0.5);
+    EXPECT_EQ(LobbyState::worldIndex(), 2) << "the lobby shows the hotel of the next level";
+    driver.Tap("MapButton");
+    driver.Wait(0.7);
+    EXPECT_EQ(panels.currentState()->name, "EmptyState") << "the map opens once the fog has covered the screen";
+    driver.Wait(0.2);
+    EXPECT_EQ(panels.currentState()->name, "SelectHotelState");
     EXPECT_EQ(driver.TextOf("Hotel_1/Banner/Name"), "Paris");
-    EXPECT_EQ(driver.TextOf("Hotel_1/LevelText"), "0/26");
     EXPECT_EQ(CurrencyState::Instance()->ActiveStates(), "Coin");
-    driver.Tap("SelectHotelState/Window/Close");
     driver.Wait(1);
+
+    // Back to Paris, whose first unpassed level becomes the next to play.
+    driver.Tap("Hotel_1");
+    driver.Wait(1.5);
     EXPECT_EQ(panels.currentState()->name, "EmptyState");
+    EXPECT_EQ(LobbyState::worldIndex(), 1);
+    EXPECT_EQ(LevelDataController::Instance()->currentLevel->chapter, 1);
+    EXPECT_EQ(LevelDataController::Instance()->currentLevel->id, 27);
+    EXPECT_EQ(Lobby().activeZone->Need<WorldMapController>().worldId(), 1);
     EXPECT_EQ(CurrencyState::Instance()->ActiveStates(), "GemCoinEnergy");
-    for (const char* notice : {"NewHotelState", "ComingSoonState"}) {
-        panels.ChangeState(notice);
-        driver.Wait(0.5);
-        EXPECT_TRUE(driver.IsShown(notice));
-        panels.ChangeState(0);
-    }
+
+    // And on to Los Angeles, whose first level is the next to play there.
+    driver.Wait(1);
+    driver.Tap("MapButton");
+    driver.Wait(2);
+    driver.Tap("Hotel_2");
+    driver.Wait(1.5);
+    EXPECT_EQ(LobbyState::worldIndex(), 2);
+    EXPECT_EQ(LevelDataController::Instance()->currentLevel->chapter, 2);
+    EXPECT_EQ(LevelDataController::Instance()->currentLevel->id, 1);
+    EXPECT_EQ(Lobby().levelText->text(), "1");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace corvessa {
 namespace {
 
-/// The play panel in the courtyard, which stands in for the lobby, for a player who has seen every tutorial.
+/// The play panel in the lobby, for a player who has seen every tutorial.
 class PlayPanel : public LevelJourney {
 protected:
     void SetUp() override {

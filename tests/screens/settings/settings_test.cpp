@@ -20,7 +20,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// The game in the courtyard, which stands in for the lobby, with the backend inside it.
+/// The game in the lobby, with the backend inside it.
 class Settings : public RuntimeTest {
 protected:
     void SetUp() override {

@@ -14,7 +14,7 @@ namespace {
 constexpr int OVEN = 1100, ROSE_ROOM = 1010, CROISSANT = 1110;
 constexpr Vec2 TARGET{5, -3};
 
-/// The announcements of the courtyard, which stands in for the lobby.
+/// The announcements of the lobby.
 class UnlockFeature : public RuntimeTest {
 protected:
     void SetUp() override {

@@ -56,7 +56,7 @@ TEST(UpgradePrices, MissingCoinsCostAGemForEveryHundredBegun) {
     for (const auto& c : cases) EXPECT_EQ(NoCoinPanel::GemsFor(c.lack), c.gems) << c.lack;
 }
 
-/// The courtyard, which stands in for the lobby, with the upgrade screen in its panel machine and a shop to open.
+/// The lobby, with the upgrade screen in its panel machine and a shop to open.
 class Upgrades : public RuntimeTest {
 protected:
     void SetUp() override {
