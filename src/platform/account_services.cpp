@@ -109,7 +109,12 @@ struct KeyringSecureStore::Library {
     }
 };
 
-KeyringSecureStore::KeyringSecureStore() {
+KeyringSecureStore::KeyringSecureStore() = default;
+
+void KeyringSecureStore::Open() const {
+    // Only when a secret is first asked for, so that a run that keeps none says nothing of the keyring.
+    if (opened_) return;
+    opened_ = true;
     // Without a session bus the library would try to start one.
     if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) {
         GiveUp("there is no session bus");
@@ -140,12 +145,18 @@ KeyringSecureStore::KeyringSecureStore() {
 
 KeyringSecureStore::~KeyringSecureStore() = default;
 
+bool KeyringSecureStore::HasKeyring() const {
+    Open();
+    return keyring_ != nullptr;
+}
+
 void KeyringSecureStore::GiveUp(std::string_view why) const {
     Log::Warning("Secrets are kept in memory for this run alone: {}", why);
     keyring_.reset();
 }
 
 std::optional<std::string> KeyringSecureStore::Read(std::string_view key) const {
+    Open();
     if (!keyring_) return memory_.Read(key);
     Library::Error* error = nullptr;
     const std::string name(key), app(AppInfo::IDENTIFIER);
@@ -162,6 +173,7 @@ std::optional<std::string> KeyringSecureStore::Read(std::string_view key) const 
 }
 
 void KeyringSecureStore::Write(std::string_view key, std::string_view value) {
+    Open();
     memory_.Write(key, value);
     if (!keyring_) return;
     Library::Error* error = nullptr;
@@ -173,6 +185,7 @@ void KeyringSecureStore::Write(std::string_view key, std::string_view value) {
 }
 
 void KeyringSecureStore::Remove(std::string_view key) {
+    Open();
     memory_.Remove(key);
     if (!keyring_) return;
     Library::Error* error = nullptr;

@@ -39,12 +39,15 @@ public:
     void Remove(std::string_view key) override;
 
     /// Whether the keyring answers, rather than the memory.
-    bool HasKeyring() const { return keyring_ != nullptr; }
+    bool HasKeyring() const;
 
 private:
     struct Library;
+    /// Finds the keyring, or gives up on it.
+    void Open() const;
     void GiveUp(std::string_view why) const;
 
+    mutable bool opened_ = false;
     mutable std::unique_ptr<Library> keyring_;
     mutable MemorySecureStore memory_;
 };

@@ -11,6 +11,7 @@
 #include "simulation/customers/customer_factory.h"
 #include "simulation/stations/producers.h"
 #include "simulation/stations/taxi_machine.h"
+#include "support/play_out.h"
 #include "support/runtime_test.h"
 
 namespace corvessa {
@@ -39,15 +40,7 @@ protected:
         driver.Tap("Start");
     }
 
-    /// Plays on until the level is over, declining every second chance.
-    std::string PlayOut(const BotStyle& style = {}) {
-        BotResult result = PlayLevel(driver, style);
-        while (result.outcome == "secondChance") {
-            driver.Tap("Close");
-            result = PlayLevel(driver, style);
-        }
-        return result.outcome;
-    }
+    std::string PlayOut(const BotStyle& style = {}) { return corvessa::PlayOut(driver, style); }
 
     static int GuestsInScene() {
         return int(Scenes::Instance().Active().GetAllInChildren<CustomerController>().size());
