@@ -31,13 +31,7 @@ void SubscribeState::OnDisable() {
 
 void SubscribeState::SetSendable(bool sendable) {
     if (!sendBtn) return;
-    sendBtn->interactable = sendable;
-    if (auto* effect = sendBtn->object().GetInChildren<ButtonEffect>()) {
-        effect->IsEnable = sendable;
-        const auto& looks = effect->Effects();
-        const std::size_t look = sendable ? ButtonEffect::NORMAL : ButtonEffect::LOCKED;
-        if (sendBtn->object().visual && look < looks.size()) sendBtn->object().visual->material = looks[look];
-    }
+    SetButtonUsable(sendBtn->object(), sendable);
 }
 
 void SubscribeState::OnChangeConfirmValue() {

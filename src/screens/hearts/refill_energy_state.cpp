@@ -31,13 +31,7 @@ void DimParts(Object& button, float alpha) {
 }
 
 void SetLook(Object& button, bool enabled) {
-    if (auto* tap = button.Get<Button>()) tap->interactable = enabled;
-    if (auto* effect = button.GetInChildren<ButtonEffect>()) {
-        effect->IsEnable = enabled;
-        const auto& looks = effect->Effects();
-        const std::size_t look = enabled ? ButtonEffect::NORMAL : ButtonEffect::LOCKED;
-        if (button.visual && look < looks.size()) button.visual->material = looks[look];
-    }
+    SetButtonUsable(button, enabled);
     DimParts(button, enabled ? 1.f : DIMMED);
 }
 

@@ -27,17 +27,6 @@ int Passed() {
     return LevelDataController::Instance()->GetCurrentTotalPassedLevel();
 }
 
-/// Greys a button out or brings it back, and switches its press effect with it.
-void SetButtonLook(Object& button, bool enabled) {
-    ButtonEffect* effect = button.GetInChildren<ButtonEffect>();
-    if (!effect) return;
-    effect->IsEnable = enabled;
-    const auto& looks = effect->Effects();
-    const std::size_t look = enabled ? ButtonEffect::NORMAL : ButtonEffect::LOCKED;
-    // The look is the pressed button's, wherever in the slot its effect sits.
-    if (Visual* face = effect->object().visual; face && look < looks.size()) face->material = looks[look];
-}
-
 void ShowArrows(ScrollView* bar, Object* up, Object* down, Object* backdrop) {
     if (!bar || !bar->content) return;
     int active = 0;

@@ -37,12 +37,7 @@ void LobbyState::ChangeWorld(int index) {
 
 void LobbyState::UpdatePlayButtonImage(bool isActive) {
     if (!playBtn) return;
-    Object& button = playBtn->object();
-    if (auto* tap = button.Get<Button>()) tap->interactable = isActive;
-    const ButtonEffect* effect = button.GetInChildren<ButtonEffect>();
-    if (effect && effect->Effects().size() > ButtonEffect::LOCKED) {
-        playBtn->material = effect->Effects()[isActive ? ButtonEffect::NORMAL : ButtonEffect::LOCKED];
-    }
+    SetButtonUsable(playBtn->object(), isActive);
     if (!isActive) return;
     const LevelData* current = LevelDataController::Instance()->currentLevel;
     if (current && current->difficulty >= 0 && current->difficulty < int(playIcons.size()) &&

@@ -39,13 +39,7 @@ std::string General(float value) {
 
 /// The button's look and whether it takes a tap.
 void SetUsable(Object* buttonObject, bool usable) {
-    if (!buttonObject) return;
-    if (auto* tap = buttonObject->Get<Button>()) tap->interactable = usable;
-    if (auto* effect = buttonObject->GetInChildren<ButtonEffect>()) {
-        const auto& looks = effect->Effects();
-        const std::size_t look = usable ? ButtonEffect::NORMAL : ButtonEffect::LOCKED;
-        if (buttonObject->visual && look < looks.size()) buttonObject->visual->material = looks[look];
-    }
+    if (buttonObject) SetButtonUsable(*buttonObject, usable);
 }
 
 void SpendCoins(int amount) {

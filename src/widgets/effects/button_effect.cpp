@@ -71,4 +71,18 @@ void ButtonEffect::OnDisable() {
     if (isDown) ButtonUp();
 }
 
+void SetButtonLook(Object& button, bool enabled) {
+    ButtonEffect* effect = button.GetInChildren<ButtonEffect>();
+    if (!effect) return;
+    effect->IsEnable = enabled;
+    const auto& looks = effect->Effects();
+    const std::size_t look = enabled ? ButtonEffect::NORMAL : ButtonEffect::LOCKED;
+    if (Visual* face = effect->object().visual; face && look < looks.size()) face->material = looks[look];
+}
+
+void SetButtonUsable(Object& button, bool usable) {
+    if (auto* tap = button.GetInChildren<Button>()) tap->interactable = usable;
+    SetButtonLook(button, usable);
+}
+
 }  // namespace corvessa

@@ -43,4 +43,11 @@ private:
     bool isDown = false;
 };
 
+/// Gives a button the normal or the locked look of its press effect, and switches the effect off while it is locked,
+/// so that its guard does not make the button take taps again. `button` may be the slot that holds the button.
+/// Whether the button takes taps is left as it is.
+void SetButtonLook(Object& button, bool enabled);
+/// The same, and the button takes taps only while it is enabled.
+void SetButtonUsable(Object& button, bool usable);
+
 }  // namespace corvessa
