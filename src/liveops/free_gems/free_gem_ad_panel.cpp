@@ -125,8 +125,11 @@ void AdRewardElement::UpdateStatus() {
 
 Packs FreeGemAdPanel::ReadLadder() {
     const auto hosted = FirebaseServiceController::Find();
-    const std::optional<std::string> text = hosted ? hosted->GetAdRewardsData() : std::nullopt;
-    return ReadDocument<Packs>("ad_rewards", text, CheckLadder).value_or(Packs{});
+    return ReadLadder(hosted ? hosted->GetAdRewardsData() : std::nullopt);
+}
+
+Packs FreeGemAdPanel::ReadLadder(const std::optional<std::string>& remote) {
+    return ReadDocument<Packs>("ad_rewards", remote, CheckLadder).value_or(Packs{});
 }
 
 float FreeGemAdPanel::FillFor(int videos) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,8 @@ public:
     /// The ladder from the document "ad_rewards": the remote one when it holds a pack for every step, else the
     /// built-in one.
     static Packs ReadLadder();
+    /// The same from that text in place of the remote one.
+    static Packs ReadLadder(const std::optional<std::string>& remote);
     /// The bar's fill for that many videos.
     static float FillFor(int videos);
 
