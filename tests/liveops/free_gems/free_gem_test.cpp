@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/config/level_data_controller.h"
+#include "core/messages/message_manager.h"
 #include "core/utils.h"
 #include "engine/runtime/time.h"
 #include "engine/storage/preferences.h"
@@ -14,6 +15,11 @@
 
 namespace corvessa {
 namespace {
+
+struct Missions : Tracked, IMessageHandle {
+    std::vector<std::pair<int, int>> reports;
+    void Handle(const Message& message) override { reports.emplace_back(message.Get<int>(0), message.Get<int>(1)); }
+};
 
 /// The lobby's free-gem ladder, with the stamps that a test gives its steps.
 class FreeGems : public MenuTest {
@@ -127,8 +133,12 @@ TEST_F(FreeGems, AWatchedVideoGrantsTheNextStepWhichItsClaimStamps) {
     const int gems = data().Gem(), coins = data().Coin();
     FreeGemAdPanel& panel = Open();
     ASSERT_TRUE(Enabled(panel));
+    Missions missions;
+    Subscribe(missions, {YarroMessageType::OnProgressingMission});
     driver.Tap("WatchAds");
     driver.Wait(1);
+    Unsubscribe(missions);
+    EXPECT_THAT(missions.reports, testing::ElementsAre(std::pair{MissionId::FREE_GEM_AD, 1}));
     ASSERT_NE(FindOfType<RewardPanel>(), nullptr);
     EXPECT_LT(StampOf(2), 0) << "not earned until claimed";
     EXPECT_EQ(AdsController::Instance()->adsDataCollection.GetAdsDataByName("freeGem").adsCount, 1);
