@@ -19,10 +19,12 @@
 #include "flow/tutorial/tutorial_target.h"
 #include "lab/bot.h"
 #include "lab/gallery.h"
+#include "liveops/free_gems/free_gem_ad_panel.h"
 #include "liveops/gifts/gift_code_panel.h"
 #include "liveops/gifts/gift_views.h"
 #include "liveops/gifts/panel_full_gift_box.h"
 #include "liveops/rewards/gift_code_reward.h"
+#include "liveops/rewards/pack_button.h"
 #include "liveops/rewards/reward_panel.h"
 #include "online/account/account_transaction_controller.h"
 #include "online/ads/ads_controller.h"
@@ -321,6 +323,49 @@ Stage SubscribePage(bool agreed) {
         if (!agreed) return;
         driver.Tap("Confirm");
         driver.Wait(0.3);
+    };
+}
+
+/// The shop as the bar's gem button opens it at a level of the first hotel; on its second page with `more`.
+Stage ShopPanel(int levelId, bool more) {
+    return [=](Driver& driver) {
+        EnterLobby(driver);
+        LevelDataController& levels = *LevelDataController::Instance();
+        levels.currentLevel = levels.GetLevelData(1, levelId);
+        DataController::Instance()->SetGem(65);
+        driver.Tap("GemPlus");
+        driver.Wait(0.8);
+        if (more) driver.Tap("More");
+        driver.Wait(0.4);
+    };
+}
+
+/// The reward panel of a bundle that the shop has just granted.
+void ShopBundleGranted(Driver& driver) {
+    ShopPanel(20, false)(driver);
+    FindObject("ShopPanel")->Need("shop_bundle_1/Buy").Need<PackButton>().Grant();
+    driver.Wait(2.5);
+}
+
+/// The shop opened from a level, where gems ran short.
+void ShopInLevel(Driver& driver) {
+    Level(6, 2)(driver);
+    FindObject("Sub2Canvas")->Need<StateMachine>().ChangeState("ShopPanel");
+    driver.Wait(0.8);
+}
+
+/// The free-gem ladder with `videos` steps earned today, as the lobby's button opens it.
+Stage FreeGems(int videos) {
+    return [=](Driver& driver) {
+        EnterLobby(driver);
+        const Packs ladder = FreeGemAdPanel::ReadLadder();
+        for (std::size_t step = 0; step < ladder.packs.size(); ++step) {
+            const bool earned = int(step) < videos;
+            AdRewardElement::SetStamp(ladder.packs[step].id,
+                                      earned ? float(Utils::Now()) : AdRewardElement::NOT_EARNED);
+        }
+        FindObject("SubCanvas")->Need<StateMachine>().ChangeState("FreeGemState");
+        driver.Wait(1.6);
     };
 }
 
@@ -848,6 +893,13 @@ std::vector<Exhibit> Exhibits() {
         {"gift-box-closed", FullGiftBox(1.6)},
         {"gift-box-opened", FullGiftBox(6)},
         {"subscribe", SubscribePage(false)},
+        {"shop-locked-spins", ShopPanel(16, false)},
+        {"shop-more", ShopPanel(20, true)},
+        {"shop-granted", ShopBundleGranted},
+        {"shop-in-level", ShopInLevel},
+        {"free-gems-new", FreeGems(0)},
+        {"free-gems-five", FreeGems(5)},
+        {"free-gems-done", FreeGems(20)},
         {"subscribe-agreed", SubscribePage(true)},
         {"lock-map", LockedFeature(FeatureType::Map)},
         {"lock-missions", LockedFeature(FeatureType::Mission)},

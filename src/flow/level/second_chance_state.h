@@ -93,7 +93,7 @@ public:
 /// Opens the shop over whatever is open: the state "ShopPanel" of the overlay machine. While the scene has no shop,
 /// that is logged and nothing is bought.
 void OpenShop(StateMachine* sub2StateMachine);
-/// The overlay machine above every panel, on "Sub2Canvas", with its idle state. The shop joins it as "ShopPanel".
+/// The overlay machine above every panel, on "Sub2Canvas", with its idle state and the shop, "ShopPanel".
 StateMachine& BuildShopOverlay(Object& scene);
 
 }  // namespace corvessa

@@ -5,6 +5,7 @@
 #include "engine/ui/stack.h"
 #include "flow/level/level_views.h"
 #include "flow/level/second_chance_state.h"
+#include "liveops/shop/shop_views.h"
 #include "widgets/kit.h"
 
 namespace corvessa {
@@ -88,6 +89,7 @@ Object& BuildSecondChanceTutorial(Object& parent) {
 StateMachine& BuildShopOverlay(Object& scene) {
     Object& root = kit::Screen(scene, "Sub2Canvas", theme::OVERLAY);
     kit::Group(root, "Empty");
+    BuildShopPanel(root);
     return root.Add<StateMachine>();
 }
 

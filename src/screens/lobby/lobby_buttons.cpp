@@ -136,6 +136,7 @@ void LobbyState::OpenEndGamePanel() {
 }
 
 void LobbyState::SetUIActive(bool isActive) {
+    CheckForFreeGem();
     CheckForSubscription();
     if (facebookBtn) facebookBtn->SetActive(!AccountTransactionController::IsLoggedIn());
     if (isActive) {
@@ -163,6 +164,14 @@ void LobbyState::CheckForSubscription() {
     if (subscribeBtn) {
         subscribeBtn->SetActive(!DataController::Instance()->gameData.hasSubscribe && Passed() >= SIDE_BUTTONS_PASSED);
     }
+}
+
+void LobbyState::CheckForFreeGem() {
+    if (freeGemBtn) freeGemBtn->SetActive(Passed() >= SIDE_BUTTONS_PASSED);
+}
+
+void LobbyState::OnClickFreeGem() {
+    if (subStateMachine) subStateMachine->ChangeState("FreeGemState");
 }
 
 void LobbyState::OnClickSubscribe() {

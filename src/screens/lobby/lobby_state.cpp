@@ -122,6 +122,7 @@ void LobbyState::OnEnable() {
     CountDayPlayed();
     ChangeWorld(worldIndex());
     CheckForSubscription();
+    CheckForFreeGem();
     if (const auto bus = MessageManager::Instance()) bus->SendMessageWithDelay({YarroMessageType::OnGoToHomeScreen}, 1);
     popupRoutine = Start(SpawnPopupOnMenu());
     routines.push_back(Start(SetArrowActive()));

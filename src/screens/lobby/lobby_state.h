@@ -63,6 +63,8 @@ public:
     /// Takes every touch while it is shown.
     Ref<Object> blockRayCast;
     Ref<Object> facebookBtn, subscribeBtn;
+    /// Shown once more than 5 levels are passed.
+    Ref<Object> freeGemBtn;
     /// The red dot on the map button.
     Ref<Object> reputationNotiWorld;
     Ref<Object> upgradeBtn;
@@ -122,6 +124,9 @@ public:
     void OnClickShop();
     void OnClickSetting();
     void OnClickSubscribe();
+    void OnClickFreeGem();
+    /// `freeGemBtn` shown exactly when more than 5 levels are passed.
+    void CheckForFreeGem();
     void OnClickChangeWorld() override;
     void OnClickLogBtn();
     void OnCloseAllSubState() override;

@@ -8,6 +8,7 @@
 #include "engine/ui/box.h"
 #include "engine/ui/stack.h"
 #include "flow/level/second_chance_state.h"
+#include "liveops/free_gems/free_gem_views.h"
 #include "liveops/gifts/gift_code_panel.h"
 #include "liveops/gifts/gift_views.h"
 #include "online/ads/ad_view_templates.h"
@@ -111,6 +112,10 @@ void BuildButtons(Object& screen, LobbyState& lobby) {
         kit::CaptionedButton(leftButtons, "Subscribe", kit::Secondary, "ui/icon_mail", Tr("subscribe", "Subscribe"));
     subscribe.onClick.Add(lobby, &LobbyState::OnClickSubscribe);
     lobby.subscribeBtn = *subscribe.object().parent();
+    Button& freeGem =
+        kit::CaptionedButton(leftButtons, "FreeGem", kit::Primary, "free_gems/video_gems", Tr("free_gem", "Free Gems"));
+    freeGem.onClick.Add(lobby, &LobbyState::OnClickFreeGem);
+    lobby.freeGemBtn = *freeGem.object().parent();
     lobby.leftSideBtns = left;
 
     ScrollView& right = SideBar(screen, "RightSideBtns", Anchor::RIGHT, {-86, 40}, lobby.rightSideArrowUp,
@@ -129,6 +134,8 @@ void BuildButtons(Object& screen, LobbyState& lobby) {
     lobby.reputationNotiWorld = *dot.object().parent();
     lobby.reputationNotiWorld->SetActive(false);
     lobby.switchWorldBtn = mapSlot;
+    kit::CaptionedButton(rightButtons, "Shop", kit::Buy, "ui/icon_shop", Tr("shop", "Shop"))
+        .onClick.Add(lobby, &LobbyState::OnClickShop);
     lobby.rightSideBtns = right;
 
     // Along the bottom: the upgrades, and the next level.
@@ -186,6 +193,7 @@ LobbyState& BuildLobby(Object& scene) {
     BuildFullGiftBoxState(panels);
     BuildSubscribeState(panels);
     BuildLockFeatureState(panels);
+    BuildFreeGemState(panels);
     lobby.loginTemplate = [](Object& parent) -> Object& { return BuildLoginPanel(parent).object(); };
     lobby.logoutTemplate = [](Object& parent) -> Object& { return BuildLogoutPanel(parent).object(); };
     lobby.subStateMachine = panels.Add<StateMachine>();

@@ -92,6 +92,10 @@ TEST_F(HeartsRefill, GemsBuyOneHeartWhenThereAreEnoughAndNothingWhenShort) {
         const bool bought = c.heartsAfter > c.hearts;
         const std::vector<std::string> events = Analytics();
         EXPECT_EQ(std::ranges::count(events, "energy_panel_purchase {}"), bought ? 1 : 0);
+        // Short of gems, the shop opens over the panel instead.
+        StateMachine& overlay = FindObject("Sub2Canvas")->Need<StateMachine>();
+        EXPECT_EQ(overlay.currentState() && overlay.currentState()->name == "ShopPanel", !bought);
+        overlay.ChangeState(0);
         // The record is saved with the heart.
         EXPECT_EQ(DataController::Instance()->gameData.heart, c.heartsAfter);
         panel.ClickClose();
