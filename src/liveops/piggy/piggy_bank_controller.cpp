@@ -54,6 +54,8 @@ void SetUpData(PiggyProgress& progress, int playerClass, double now) {
         progress.index = std::clamp(base - 1, lowest, TOP_TIER);
     } else {
         ++progress.appearTime;
+        // A class that has risen past the tier lifts it, whatever the run of cycles.
+        progress.index = std::clamp(base, lowest, TOP_TIER);
     }
 }
 

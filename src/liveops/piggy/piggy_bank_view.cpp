@@ -20,7 +20,6 @@ Image& Pig(Object& parent, float size) {
 
 PiggyBankPanel& BuildPiggyBankPanel(Object& parent, bool full) {
     Object& root = kit::Screen(parent, full ? "PiggyBankPanelFull" : "PiggyBankPanel", theme::POPUP);
-    kit::Blocker(root, "Shade");
     auto& panel = root.Add<PiggyBankPanel>();
 
     Stack& body = kit::Dialog(
@@ -78,7 +77,8 @@ PiggyBankPanel& BuildPiggyBankPanel(Object& parent, bool full) {
 
 PiggyBankInteractionPanel& BuildPiggyBankInteraction(Object& parent) {
     Object& root = kit::Screen(parent, "PiggyBankInteraction", theme::POPUP);
-    kit::Blocker(root, "Shade");
+    root.Add<Animator>("panel", TimeBase::Real);
+    kit::Blocker(root, "Dimmer").Add<Image>(FindSprite("ui/white")).color = theme::DIMMER;
     auto& overlay = root.Add<PiggyBankInteractionPanel>();
     Stack& column = kit::Column(root, 10, "Piggy");
     column.align = Align::Center;
@@ -93,7 +93,6 @@ PiggyBankInteractionPanel& BuildPiggyBankInteraction(Object& parent) {
 
 Object& BuildPiggyBankTutorial(Object& parent) {
     Object& root = kit::Screen(parent, "PiggyBankTutorial", theme::POPUP);
-    kit::Blocker(root, "Shade");
     auto& holder = root.Add<JunkFunctionHolder>();
     Stack& body = kit::Dialog(root, Tr("piggy_tut_title", "A Piggy Bank!"), 640, kit::Buy);
     body.align = Align::Center;

@@ -23,7 +23,6 @@ PackButton& BuyButton(Object& parent, std::string name, std::string_view packId,
 
 VipMember& BuildVipMember(Object& parent) {
     Object& root = kit::Screen(parent, "VipMember", theme::POPUP);
-    kit::Blocker(root, "Shade");
     auto& popup = root.Add<VipMember>();
 
     Stack& body = kit::Dialog(root, Tr("vip_title", "VIP Membership"), 760, kit::Buy);
