@@ -39,6 +39,8 @@ PiggyBankPanel& BuildPiggyBankPanel(Object& parent, bool full) {
     Stack& bars = kit::Column(body, 4, "Bars");
     panel.sliderBarProgress = kit::Slider(bars, "Progress", BAR_WIDTH, kit::Primary);
     panel.sliderBarProgress->interactable = false;
+    // Only the first milestone's bar has a handle, while that milestone is ahead.
+    if (panel.sliderBarProgress->handle) panel.sliderBarProgress->handle->object().SetActive(false);
     panel.sliderBarThreshold = kit::Slider(bars, "Threshold", BAR_WIDTH, kit::Buy);
     panel.sliderBarThreshold->interactable = false;
     Stack& marks = kit::Row(bars, 300, "Milestones");
@@ -84,7 +86,7 @@ PiggyBankInteractionPanel& BuildPiggyBankInteraction(Object& parent) {
     column.align = Align::Center;
     Box::Of(column).CenteredOn(Anchor::CENTER, {0, 0});
     Pig(column, 300);
-    overlay.textGem = kit::Text(column, "TextGem", "", theme::HEADING.Sized(54));
+    overlay.textGem = kit::Text(column, "TextGem", "", theme::ON_COLOR.Sized(60));
     Box::Of(*overlay.textGem).Sized(240, 70);
     overlay.gemProp = [](Object& at) -> Object& { return kit::Icon(at, "Gem", "ui/icon_gem", 56).object(); };
     overlay.rewardClip = FindSound("sfx/reward");
@@ -115,9 +117,10 @@ PiggyBankIcon& BuildPiggyBankIcon(Object& parent) {
     Object& slot = *button.object().parent();
     auto& icon = slot.Add<PiggyBankIcon>();
     button.onClick.Add(icon, &PiggyBankIcon::OnClick);
-    Label& time = kit::Badge(button, "CountDown", "", kit::Danger);
+    Label& time = kit::Text(slot, "CountDown", "", theme::ON_COLOR.Sized(20));
+    Box::Of(time).Sized(110, 26);
     icon.countDownText = time;
-    icon.countDownPanel = *time.object().parent();
+    icon.countDownPanel = time.object();
     icon.countDownPanel->SetActive(false);
     return icon;
 }

@@ -47,10 +47,7 @@ VipMember& BuildVipMember(Object& parent) {
         popup.TextInfo.push_back(line);
     }
 
-    Stack& sale = kit::Row(body, 14, "Sale");
-    Label& badge = kit::Badge(sale, "ImageSale", Tr("vip_sale", "SALE"));
-    popup.ImageSale = *badge.object().parent();
-    Stack& countdown = kit::Row(sale, 10, "ItemCountDownSaleOff");
+    Stack& countdown = kit::Row(body, 10, "ItemCountDownSaleOff");
     kit::Icon(countdown, "Clock", "ui/icon_clock", 44);
     popup.TextTime = kit::Text(countdown, "TextTime", "", theme::HEADING.Sized(28));
     Box::Of(*popup.TextTime).Sized(300, 44);
@@ -59,6 +56,8 @@ VipMember& BuildVipMember(Object& parent) {
     Stack& buttons = kit::Row(body, 20, "Buttons");
     popup.buttonBuy = BuyButton(buttons, "BuyVip", Constant::IdPackVipmember, popup);
     popup.buttonBuySale = BuyButton(buttons, "BuyVipSale", Constant::IdPackVipmemberSale, popup);
+    Label& badge = kit::Badge(popup.buttonBuySale->object(), "ImageSale", Tr("vip_sale", "SALE"));
+    popup.ImageSale = *badge.object().parent();
 
     kit::CloseButton(body).onClick.Add(popup, &VipMember::OnClickClose);
     root.SetActive(false);
