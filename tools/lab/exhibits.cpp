@@ -626,6 +626,8 @@ void Progress(int passed, int gems, bool hadFreeContinue = true) {
         }
     }
     if (hadFreeContinue) data.gameData.tutorialsData.push_back(SecondChanceState::FREE_CONTINUE_TUTORIAL);
+    // The piggy bank's introduction, due past 18 levels, is its own exhibit.
+    data.gameData.tutorialsData.push_back(PiggyBankController::TUTORIAL_ID);
     data.SetGem(gems);
 }
 
