@@ -300,9 +300,7 @@ Routine PiggyBankInteractionPanel::Break() {
 // The tutorial's buttons
 
 void JunkFunctionHolder::OpenPiggyBank() {
-    if (Object* found = FindObject("PiggyBankIcon")) {
-        if (auto* icon = found->Get<PiggyBankIcon>()) icon->OnClick();
-    }
+    if (auto* icon = Scenes::Instance().Active().GetInChildren<PiggyBankIcon>()) icon->OnClick();
 }
 
 void JunkFunctionHolder::ClosePiggyBankIfNeeded() {
