@@ -1,7 +1,9 @@
 #include "liveops/piggy/piggy_bank_controller.h"
 
+#include "core/cheat/cheat_button.h"
 #include "core/utils.h"
 #include "liveops/piggy/piggy_bank_screens.h"
+#include "scenes/cheat_wiring.h"
 #include "support/game_test.h"
 
 namespace corvessa {
@@ -102,6 +104,21 @@ TEST_F(Piggy, ANewCycleStartsAtTheFirstStartMoreThanADayAfterTheDeadline) {
     EXPECT_EQ(progress().progress, 0);
     EXPECT_EQ(progress().index, 2)
         << "the second cycle starts from the class, 1 past 15 levels, one up for the purchase";
+}
+
+TEST_F(Piggy, TheTestersWipeLeavesAnEmptyPiggyWithoutADeadline) {
+    Start(19);
+    progress().progress = 130;
+    piggy->OnBoughtPack();
+    AddCheatPanel(scene());
+    CheatButton& cheat = *scene().GetInChildren<CheatButton>();
+    cheat.OnClickResetData();
+    // The wipe goes on to the lobby, which this test's game has not.
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no scene named")));
+    ASSERT_TRUE(record().piggyProgress) << "set up before the wipe's save";
+    EXPECT_EQ(record().piggyProgress->progress, 0);
+    EXPECT_FALSE(record().piggyProgress->hasBought);
+    EXPECT_GT(record().piggyProgress->endEstimateTimeStamp, Utils::Now() + 99 * 365 * 86400.0);
 }
 
 }  // namespace
