@@ -1,6 +1,7 @@
 #include "scenes/cheat_wiring.h"
 
 #include "flow/game_controller.h"
+#include "liveops/piggy/piggy_bank_controller.h"
 #include "online/nuvex_controller.h"
 #include "widgets/panels/cheat_panel.h"
 
@@ -19,6 +20,9 @@ void AddCheatPanel(Object& scene) {
                           .servedGain = &game->servedGain,
                           .startTimeStamp = &game->startTimeStamp,
                           .totalTime = game->TotalTime()};
+    };
+    cheat.onDataReset = [] {
+        if (const auto piggy = PiggyBankController::Find()) piggy->SetUpData();
     };
 }
 

@@ -9,8 +9,11 @@
 #include "core/config/skin_data_controller.h"
 #include "core/save/data_controller.h"
 #include "core/tutorial/event_manager.h"
+#include "liveops/piggy/piggy_bank_controller.h"
+#include "liveops/piggy/piggy_bank_screens.h"
 #include "liveops/rewards/iap_pack_controller.h"
 #include "liveops/rewards/iap_silent_processer.h"
+#include "liveops/vip/vip_member_data.h"
 #include "online/account/account_transaction_controller.h"
 #include "online/ads/ads_controller.h"
 #include "online/hosted/firebase_service_controller.h"
@@ -74,10 +77,14 @@ void BuildDataControllers(Object& scene) {
         if (const auto firebase = FirebaseServiceController::Find()) firebase->PostData();
     };
     data.logBoostUse = FirebaseServiceController::LogBoostUse;
+    // Its sale countdown runs from the start of the game, for the whole run.
+    AddLasting<VipMemberData>(scene);
 }
 
 void BuildSceneControllers(Object& scene) {
     scene.AddChild("SkinDataController").Add<SkinDataController>();
+    // In the levels, to fill the piggy on a win, and in the lobby, to show it.
+    UsePiggyBankScreens(scene.AddChild("PiggyBankController").Add<PiggyBankController>());
 }
 
 }  // namespace corvessa

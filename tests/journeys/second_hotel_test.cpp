@@ -70,6 +70,9 @@ TEST_F(SecondHotel, OpensOnceTheFirstHotelsRequirementIsPassedAndItsFirstLevelIs
     EXPECT_EQ(PlayOut(), "won");
     EXPECT_TRUE(DataController::Instance()->GetLevelById(2, 1)->Passed());
 
+    // Past 18 levels the win drops gems into the piggy bank first, over the win screen.
+    EXPECT_EQ(DataController::Instance()->gameData.piggyProgress->progress, 8);
+    ASSERT_TRUE(driver.RunUntil([] { return !FindObject("PiggyBankInteraction"); }, 5));
     // The win is paid on the way out, and the hotel's second level comes next.
     driver.Until("Continue");
     driver.Tap("Continue");

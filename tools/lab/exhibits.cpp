@@ -23,9 +23,12 @@
 #include "liveops/gifts/gift_code_panel.h"
 #include "liveops/gifts/gift_views.h"
 #include "liveops/gifts/panel_full_gift_box.h"
+#include "liveops/piggy/piggy_bank_controller.h"
+#include "liveops/piggy/piggy_bank_screens.h"
 #include "liveops/rewards/gift_code_reward.h"
 #include "liveops/rewards/pack_button.h"
 #include "liveops/rewards/reward_panel.h"
+#include "liveops/vip/vip_member_data.h"
 #include "online/account/account_transaction_controller.h"
 #include "online/ads/ads_controller.h"
 #include "online/ads/iron_source_ads_controller.h"
@@ -409,6 +412,46 @@ Stage InLobby(std::function<void()> open, double seconds) {
     };
 }
 
+/// The lobby of a player past level 15 of the second hotel, whose piggy holds `gems` with `hoursLeft` to its deadline
+/// (none when 0), and whose VIP sale opened `saleHoursAgo` ago; the automatic popups are already seen. Then `then`.
+Stage LiveOpsLobby(int gems, double hoursLeft, double saleHoursAgo, std::function<void(Driver&)> then = {}) {
+    return [=](Driver& driver) {
+        driver.Until("Splash");
+        for (LevelState& level : DataController::Instance()->gameData.levels) {
+            if (level.chapterId == 1 || (level.chapterId == 2 && level.id <= 15)) level.level = 1;
+        }
+        GameData& record = DataController::Instance()->gameData;
+        record.tutorialsData.push_back(PiggyBankController::TUTORIAL_ID);
+        PiggyProgress piggy;
+        piggy::SetUpData(piggy, 0, Utils::Now());
+        piggy.progress = gems;
+        if (hoursLeft > 0) piggy.endEstimateTimeStamp = Utils::Now() + hoursLeft * 3600;
+        record.piggyProgress = piggy;
+        Prefs().SetString(VipMemberData::START_KEY, Utils::TimeStampToText(Utils::Now() - saleHoursAgo * 3600));
+        Prefs().SetFloat(VipMemberData::LOBBY_POPUP_KEY, float(Utils::Now()));
+        if (const auto sale = VipMemberData::Find()) sale->OnRegistered();
+        DataController::Instance()->SaveData();
+        SceneController::Instance()->LoadScene(SceneName::MENU, false);
+        driver.Until(SceneName::MENU);
+        driver.Wait(2);
+        if (then) then(driver);
+    };
+}
+
+Stage AfterTaps(std::vector<std::string> taps, double seconds) {
+    return [taps = std::move(taps), seconds](Driver& driver) {
+        for (const std::string& tap : taps) driver.Tap(tap);
+        driver.Wait(seconds);
+    };
+}
+
+Stage PiggyOverlay(int mode, double seconds) {
+    return [=](Driver& driver) {
+        PiggyBankController::Instance()->SpawnInteraction(mode);
+        driver.Wait(seconds);
+    };
+}
+
 /// Flies a reward from the middle of the screen to the currency bar.
 Stage RewardFlight(std::function<void(const CurrencyState&, Vec2)> fly, double seconds) {
     return InLobby([fly = std::move(fly)] { fly(*CurrencyState::Instance(), Vec2{0, -1}); }, seconds);
@@ -628,6 +671,8 @@ void Progress(int passed, int gems, bool hadFreeContinue = true) {
         }
     }
     if (hadFreeContinue) data.gameData.tutorialsData.push_back(SecondChanceState::FREE_CONTINUE_TUTORIAL);
+    // The piggy bank's introduction, due past 18 levels, is its own exhibit.
+    data.gameData.tutorialsData.push_back(PiggyBankController::TUTORIAL_ID);
     data.SetGem(gems);
 }
 
@@ -910,6 +955,20 @@ std::vector<Exhibit> Exhibits() {
         {"play-panel-skin-to-get", PlayPanel(12, {0}, {"NextSkin", "GetIt"})},
         {"play-panel-skin-locked", PlayPanel(12, {0, 1}, {"NextSkin", "NextSkin"})},
         {"play-panel-rules", PlayPanel(24, {0}, {"InfoGoals"})},
+        {"vip-lobby-piggy", LiveOpsLobby(80, 5, 30)},
+        {"vip-sale", LiveOpsLobby(0, 0, 30, AfterTaps({"VipButton"}, 1))},
+        {"vip-regular", LiveOpsLobby(0, 0, 72, AfterTaps({"VipButton"}, 1))},
+        {"piggy-filling", LiveOpsLobby(24, 0, 72, AfterTaps({"PiggyBankIcon"}, 1))},
+        {"piggy-buyable", LiveOpsLobby(80, 20, 72, AfterTaps({"PiggyBankIcon"}, 1))},
+        {"piggy-full", LiveOpsLobby(120, 1.5, 72, AfterTaps({"PiggyBankIcon"}, 1))},
+        {"piggy-help", LiveOpsLobby(80, 20, 72, AfterTaps({"PiggyBankIcon", "Help"}, 1))},
+        {"piggy-gems-dropping", LiveOpsLobby(40, 0, 72, PiggyOverlay(PiggyBankInteractionPanel::ADD_GEM, 2.5))},
+        {"piggy-breaking", LiveOpsLobby(0, 0, 72, PiggyOverlay(PiggyBankInteractionPanel::BREAK, 6.3))},
+        {"piggy-tutorial", LiveOpsLobby(0, 0, 72,
+                                        [](Driver& driver) {
+                                            Instantiate(PiggyBankController::Instance()->piggyBankTutorial);
+                                            driver.Wait(1);
+                                        })},
         {"play-panel-boosts", PlayPanel(24, {0}, {"InfoBoosts"})},
         {"world-1", HotelWorld(1)},
         {"world-2", HotelWorld(2)},

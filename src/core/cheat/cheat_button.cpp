@@ -93,6 +93,7 @@ bool CheatButton::OnClickAddGem() {
 
 void CheatButton::OnClickResetData() {
     WipePlayerData();
+    if (onDataReset) onDataReset();
     DataController::Instance()->SaveData();
     if (const auto scenes = SceneController::Find()) scenes->LoadScene(SceneName::MENU, true);
 }

@@ -32,6 +32,8 @@ public:
     std::function<bool()> isTester;
     /// The level being played, if there is one.
     std::function<std::optional<CheatLevel>()> runningLevel;
+    /// What the features that keep state of their own start afresh on the new player's record, before it is saved.
+    std::function<void()> onDataReset;
 
     void OnFirstFrame() override;
 

@@ -7,6 +7,7 @@
 
 #include "core/config/level_data_controller.h"
 #include "engine/base/log.h"
+#include "liveops/vip/vip_member.h"
 #include "widgets/currency/currency_state.h"
 
 namespace corvessa {
@@ -148,6 +149,12 @@ void SkinController::btnGetItSkin_Onclick() {
         const auto bar = CurrencyState::Find();
         if (bar && bar->popUpVipMember) {
             bar->popUpVipMember->SetActive(true);
+            // After the switch: showing the popup clears what an earlier showing was to do.
+            if (auto* popup = bar->popUpVipMember->Get<VipMember>()) {
+                popup->SetInSelectPlay([self = Ref<SkinController>(this)] {
+                    if (self) self->OnVipMemberGranted();
+                });
+            }
         } else {
             Log::Info("The VIP skin's offer has no VIP popup to open in this scene");
         }

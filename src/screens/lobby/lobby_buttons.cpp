@@ -6,13 +6,16 @@
 #include "core/config/level_data_controller.h"
 #include "core/save/data_controller.h"
 #include "core/scenes/scene_controller.h"
+#include "core/utils.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/motion/animator.h"
+#include "liveops/vip/vip_member_data.h"
 #include "online/account/account_transaction_controller.h"
 #include "screens/lobby/lobby_state.h"
 #include "screens/lock/lock_feature_panel.h"
 #include "screens/upgrades/upgrade_panel_state.h"
+#include "widgets/currency/currency_state.h"
 #include "widgets/effects/button_effect.h"
 
 namespace corvessa {
@@ -176,6 +179,45 @@ void LobbyState::OnClickFreeGem() {
 
 void LobbyState::OnClickSubscribe() {
     if (subStateMachine) subStateMachine->ChangeState("SubscribeState");
+}
+
+void LobbyState::OnClickVIP() {
+    if (const auto bar = CurrencyState::Find(); bar && bar->popUpVipMember) bar->popUpVipMember->SetActive(true);
+}
+
+bool LobbyState::IsVipOffered() {
+    DataController& data = *DataController::Instance();
+    const LevelState* gate = data.GetLevelById(2, 15);
+    return gate && gate->level == 1 && !data.HaveUnlockInstantUpgrade();
+}
+
+void LobbyState::CheckShowIconVip() {
+    if (!vipIcon) return;
+    const bool offered = IsVipOffered();
+    vipIcon->SetActive(offered);
+    vipCountDown.Stop();
+    if (offered) vipCountDown = Start(CountDownSaleVipMember());
+}
+
+void LobbyState::Handle(const Message& message) {
+    if (message.type == YarroMessageType::OnBuyIAP) CheckShowIconVip();
+}
+
+Routine LobbyState::CountDownSaleVipMember() {
+    while (true) {
+        const auto sale = VipMemberData::Find();
+        const float left = sale ? float(sale->timeCountDown) : 0.f;
+        if (left <= 0) break;
+        if (textCountDownVip) {
+            textCountDownVip->SetText(FillPlaceholders(
+                "{0:D2}:{1:D2}:{2:D2}", {std::to_string(Utils::GetHours(left)), std::to_string(Utils::GetMinutes(left)),
+                                         std::to_string(Utils::GetSeconds(left))}));
+        }
+        if (tagVipIcon) tagVipIcon->SetActive(true);
+        co_await NextFrame{};
+    }
+    if (tagVipIcon) tagVipIcon->SetActive(false);
+    if (textCountDownVip && textCountDownVip->object().parent()) textCountDownVip->object().parent()->SetActive(false);
 }
 
 Routine LobbyState::SetArrowActive() {

@@ -17,6 +17,9 @@
 #include "engine/storage/preferences.h"
 #include "liveops/gifts/panel_full_gift_box.h"
 #include "liveops/gifts/subscribe_state.h"
+#include "liveops/piggy/piggy_bank_controller.h"
+#include "liveops/vip/vip_member.h"
+#include "liveops/vip/vip_member_data.h"
 #include "online/adjust_controller.h"
 #include "online/hosted/firebase_service_controller.h"
 #include "online/push_notification_controller.h"
@@ -74,6 +77,7 @@ void LobbyState::OnCreate() {
 void LobbyState::OnFirstFrame() {
     if (const auto audio = AudioController::Find(); audio && musicClip) audio->PlayMusic(musicClip, true);
     if (const auto bar = CurrencyState::Find()) bar->ChangeState("CoinGemEnergyState", true);
+    CheckShowIconVip();
 }
 
 void LobbyState::CatchUpHearts() {
@@ -111,6 +115,7 @@ void LobbyState::OnEnable() {
     routines.push_back(Start(CheckForFreeze()));
     if (blockRayCast) blockRayCast->SetActive(false);
     ShowFog(false);
+    if (vipIcon) vipIcon->SetActive(IsVipOffered());
     LevelDataController& levels = Levels();
     levels.boosts.clear();
     if (!levels.currentLevel) levels.InitCurrentLevel();
@@ -128,6 +133,7 @@ void LobbyState::OnEnable() {
     routines.push_back(Start(SetArrowActive()));
     routines.push_back(Start(CheckForMapActive()));
     SetNotiMap();
+    Subscribe(*this, {YarroMessageType::OnBuyIAP});
 }
 
 void LobbyState::SetUserProperties(const LevelData& shown) {
@@ -161,6 +167,7 @@ void LobbyState::CountDayPlayed() {
 
 void LobbyState::OnDisable() {
     Announce(YarroMessageType::OnChangeScene);
+    Unsubscribe(*this);
     // The routines started here stop with the screen; the fog's changes, being asynchronous, go on.
 }
 
@@ -181,13 +188,13 @@ Routine LobbyState::CheckForFreeze() {
 
 Routine LobbyState::SpawnPopupOnMenu() {
     using Check = void (LobbyState::*)();
-    // The daily reward, the daily missions, the offers, the VIP sale and the live events have their checks in this
-    // row, between these, once those features are in the lobby.
-    static constexpr std::array<Check, 11> CHECKS{
+    // The daily reward, the daily missions, the offers and the live events have their checks in this row, between
+    // these, once those features are in the lobby.
+    static constexpr std::array<Check, 12> CHECKS{
         &LobbyState::SpawnFullGiftBox,      &LobbyState::SpawnDelayReward,   &LobbyState::SpawnNewHotelPanel,
         &LobbyState::SpawnSubscribe,        &LobbyState::SpawnChangeWorld,   &LobbyState::SpawnTutorialMenu,
         &LobbyState::SpawnFeatureTutorial,  &LobbyState::SpawnBoostTutorial, &LobbyState::SpawnItemUnlockTutorial,
-        &LobbyState::SpawnCompletedUpgrade, &LobbyState::SpawnOutsidePanel,
+        &LobbyState::SpawnCompletedUpgrade, &LobbyState::SpawnOutsidePanel,  &LobbyState::SpawnSaleVip,
     };
     for (const Check check : CHECKS) {
         co_await RealSeconds{CHECK_INTERVAL};
@@ -331,7 +338,35 @@ void LobbyState::SpawnTutorialMenu() {
     if (WorldMapController* world = activeZone ? activeZone->Get<WorldMapController>() : nullptr) {
         world->SpawnTutorial();
     }
-    DataController::Instance()->SaveData();
+    DataController& data = *DataController::Instance();
+    std::vector<int>& seen = data.gameData.tutorialsData;
+    const auto piggy = PiggyBankController::Find();
+    if (piggy && piggy->piggyBankTutorial &&
+        Levels().GetCurrentTotalPassedLevel() > PiggyBankController::UNLOCK_PASSED &&
+        std::ranges::find(seen, PiggyBankController::TUTORIAL_ID) == seen.end()) {
+        Instantiate(piggy->piggyBankTutorial);
+        seen.push_back(PiggyBankController::TUTORIAL_ID);
+    }
+    data.SaveData();
+}
+
+void LobbyState::SpawnSaleVip() {
+    const auto sale = VipMemberData::Find();
+    // Asked first, as it may open a new sale window.
+    if (!sale || !sale->CheckSaleOff()) return;
+    const float now = float(Utils::Now());
+    if (now - Prefs().GetFloat(VipMemberData::LOBBY_POPUP_KEY, 0) <= 21600.f || !IsVipOffered()) return;
+    Prefs().SetFloat(VipMemberData::LOBBY_POPUP_KEY, now);
+    QueuePopup([](Ref<Object> holder) {
+        const auto bar = CurrencyState::Find();
+        if (!bar || !bar->popUpVipMember) {
+            if (holder) Destroy(*holder);
+            return;
+        }
+        // The popup takes the holder before it shows, so that however it closes the queue goes on.
+        if (auto* popup = bar->popUpVipMember->Get<VipMember>()) popup->popupHolder = holder;
+        bar->popUpVipMember->SetActive(true);
+    });
 }
 
 void LobbyState::SpawnFeatureTutorial() {

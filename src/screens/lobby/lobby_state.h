@@ -36,7 +36,8 @@ class LobbyState : public State,
                    public ILobby,
                    public ITutorialLobby,
                    public ISubscriptionOffer,
-                   public IHotelMapLobby {
+                   public IHotelMapLobby,
+                   public IMessageHandle {
 public:
     /// Hotels whose every level is passed show this on the Play button.
     static constexpr std::string_view END_OF_GAME_LOG = "This is the end. Wait for more";
@@ -68,6 +69,9 @@ public:
     /// The red dot on the map button.
     Ref<Object> reputationNotiWorld;
     Ref<Object> upgradeBtn;
+    /// The VIP membership's button, with the sale's tag and countdown.
+    Ref<Object> vipIcon, tagVipIcon;
+    Ref<Label> textCountDownVip;
     Ref<Object> leftSideArrowUp, leftSideArrowDown, leftSideBg;
     Ref<Object> rightSideArrowUp, rightSideArrowDown, rightSideBg;
     Ref<Label> textLevelUnlockMap;
@@ -100,6 +104,8 @@ public:
     void OnDisable() override;
     void OnUpdate() override;
     void OnAppPause(bool paused) override;
+    /// Any pack granted may have made the player a VIP member.
+    void Handle(const Message& message) override;
 
     /// The entry sequence. Its checks, in order:
     Routine SpawnPopupOnMenu();
@@ -114,6 +120,7 @@ public:
     void SpawnItemUnlockTutorial();
     void SpawnCompletedUpgrade();
     void SpawnOutsidePanel();
+    void SpawnSaleVip();
     /// Whether the level's hotel has a gift box for it, not yet claimed.
     static bool CheckClaimGiftBox(const LevelData& level);
 
@@ -132,6 +139,10 @@ public:
     void OnCloseAllSubState() override;
     void OnClickDailyMission() override;
     void OnClickMarket() override;
+    void OnClickVIP();
+    /// The VIP button is offered from hotel 2's level 15 on, to players who are not members yet.
+    void CheckShowIconVip();
+    static bool IsVipOffered();
     Object* FeatureIcon(FeatureType feature) override;
     void OpenEndGamePanel();
     void SetUIActive(bool isActive) override;
@@ -157,6 +168,7 @@ private:
     Routine SetArrowActive();
     Routine CheckForMapActive();
     Routine CheckForInactive(int initStamp);
+    Routine CountDownSaleVipMember();
     void QueuePopup(std::function<void(Ref<Object> holder)> open);
     void ShowFog(bool shown);
     void OpenUpgrades(bool closeToPlayPanel);
@@ -172,6 +184,7 @@ private:
     Vec2 PlayPosition() const;
 
     std::vector<RoutineHandle> routines;
+    RoutineHandle vipCountDown;
     bool hasCaughtUp = false;
     /// The hotel whose world `activeZone` is.
     int shownWorld = 0;

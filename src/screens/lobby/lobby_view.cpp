@@ -11,6 +11,10 @@
 #include "liveops/free_gems/free_gem_views.h"
 #include "liveops/gifts/gift_code_panel.h"
 #include "liveops/gifts/gift_views.h"
+#include "liveops/piggy/piggy_bank_screens.h"
+#include "liveops/rewards/reward_panel.h"
+#include "liveops/vip/vip_member.h"
+#include "liveops/vip/vip_member_view.h"
 #include "online/ads/ad_view_templates.h"
 #include "screens/hearts/refill_energy_state.h"
 #include "screens/hearts/refill_energy_view.h"
@@ -116,6 +120,16 @@ void BuildButtons(Object& screen, LobbyState& lobby) {
         kit::CaptionedButton(leftButtons, "FreeGem", kit::Primary, "free_gems/video_gems", Tr("free_gem", "Free Gems"));
     freeGem.onClick.Add(lobby, &LobbyState::OnClickFreeGem);
     lobby.freeGemBtn = *freeGem.object().parent();
+    Button& vip = kit::CaptionedButton(leftButtons, "VipButton", kit::Buy, "vip/icon_vip", Tr("vip_button", "VIP"));
+    vip.onClick.Add(lobby, &LobbyState::OnClickVIP);
+    lobby.vipIcon = *vip.object().parent();
+    Label& saleTag = kit::Badge(vip, "TagVipIcon", Tr("vip_sale", "SALE"));
+    lobby.tagVipIcon = *saleTag.object().parent();
+    lobby.tagVipIcon->SetActive(false);
+    Label& saleTime = kit::Text(*lobby.vipIcon, "TextCountDownVip", "", theme::ON_COLOR.Sized(20));
+    Box::Of(saleTime).Sized(110, 26);
+    lobby.textCountDownVip = saleTime;
+    lobby.vipIcon->SetActive(false);
     lobby.leftSideBtns = left;
 
     ScrollView& right = SideBar(screen, "RightSideBtns", Anchor::RIGHT, {-86, 40}, lobby.rightSideArrowUp,
@@ -136,6 +150,7 @@ void BuildButtons(Object& screen, LobbyState& lobby) {
     lobby.switchWorldBtn = mapSlot;
     kit::CaptionedButton(rightButtons, "Shop", kit::Buy, "ui/icon_shop", Tr("shop", "Shop"))
         .onClick.Add(lobby, &LobbyState::OnClickShop);
+    BuildPiggyBankIcon(rightButtons);
     lobby.rightSideBtns = right;
 
     // Along the bottom: the upgrades, and the next level.
@@ -212,6 +227,9 @@ LobbyState& BuildLobby(Object& scene) {
 
     CurrencyState& bar = BuildCurrencyBar(scene);
     bar.lobbyState = lobby;
+    VipMember& vip = BuildVipMember(scene);
+    vip.rewardPanel = RewardPanelTemplate;
+    bar.popUpVipMember = vip.object();
     return lobby;
 }
 

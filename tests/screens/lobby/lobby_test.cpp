@@ -4,6 +4,7 @@
 #include "core/utils.h"
 #include "engine/runtime/scenes.h"
 #include "engine/storage/preferences.h"
+#include "liveops/piggy/piggy_bank_controller.h"
 #include "scenes/game.h"
 #include "screens/lobby/lobby_state.h"
 #include "support/outside_services.h"
@@ -141,6 +142,8 @@ TEST_F(Lobby, ARatePromptFollowsTheTwelfthWinUnlessThePlayerHasRated) {
 
 TEST_F(Lobby, WithEveryLevelOfItsHotelPassedPlaySaysComingSoonAndDoesNothing) {
     Pass(LevelDataController::Instance()->GetTotalHotelLevels(1));
+    // The piggy bank's introduction, due past 18 levels, has been seen.
+    DataController::Instance()->gameData.tutorialsData.push_back(PiggyBankController::TUTORIAL_ID);
     EnterLobby();
     driver.Wait(1);
     EXPECT_THAT(PlayNumber(), HasSubstr("Coming"));

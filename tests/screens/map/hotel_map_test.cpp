@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "flow/tutorial/lobby_targets.h"
 #include "flow/tutorial/tutorial_steps.h"
+#include "liveops/piggy/piggy_bank_controller.h"
 #include "scenes/game.h"
 #include "screens/lobby/lobby_state.h"
 #include "screens/map/auto_change_world.h"
@@ -461,8 +462,9 @@ protected:
         for (const GiftBoxModel& box : GiftBoxData::Instance()->giftBoxDatas().arrGiftBoxHotel.at(0).arrGiftBoxModel) {
             GiftBoxData::Instance()->SetHaveClaim(1, box.levelBonus);
         }
-        // Los Angeles's welcome has been seen.
+        // Los Angeles's welcome and the piggy bank's introduction have been seen.
         data.gameData.tutorialsData.push_back(2);
+        data.gameData.tutorialsData.push_back(PiggyBankController::TUTORIAL_ID);
         data.SaveData();
         // As the start-up picks it: the next level is Los Angeles's first.
         LevelDataController::Instance()->InitCurrentLevel();

@@ -1,0 +1,42 @@
+#include "liveops/vip/vip_member_data.h"
+
+#include <algorithm>
+
+#include "core/utils.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/time.h"
+#include "engine/storage/preferences.h"
+
+namespace corvessa {
+
+double VipMemberData::SaleStart() {
+    // Written in one format on every device, so that a change of locale cannot make the stored start unreadable.
+    return Utils::TimeStampFromText(Prefs().GetString(START_KEY, "0")).value_or(0);
+}
+
+bool VipMemberData::CheckSale(double deltaTimeSale, double timeSaleOff) {
+    const double now = Utils::Now();
+    const double elapsed = now - SaleStart();
+    if (elapsed > deltaTimeSale) {
+        Prefs().SetString(START_KEY, Utils::TimeStampToText(now));
+        return true;
+    }
+    return elapsed < timeSaleOff;
+}
+
+void VipMemberData::OnRegistered() {
+    counting = CheckSaleOff();
+    if (counting) timeCountDown = std::max(0.0, timeSaleOff - (Utils::Now() - SaleStart()));
+}
+
+void VipMemberData::OnUpdate() {
+    if (!counting) return;
+    if (timeCountDown <= 0) {
+        CheckSaleOff();
+        counting = false;
+        return;
+    }
+    timeCountDown = std::max(0.0, timeSaleOff - (Utils::Now() - SaleStart()) - Time::Delta());
+}
+
+}  // namespace corvessa
