@@ -44,8 +44,8 @@
 namespace corvessa {
 namespace {
 
-/// Room for two of the lobby's side buttons; more make the bar scroll.
-constexpr Vec2 SIDE_BAR{124, 236};
+/// Room for four of the lobby's side buttons; more make the bar scroll.
+constexpr Vec2 SIDE_BAR{124, 412};
 
 /// A bar of buttons at one side, with the arrows that show once it scrolls.
 ScrollView& SideBar(Object& screen, std::string name, Vec2 anchor, Vec2 offset, Ref<Object>& up, Ref<Object>& down,
@@ -105,7 +105,7 @@ void BuildButtons(Object& screen, LobbyState& lobby) {
         .onClick.Add(lobby, &LobbyState::OnClickSetting);
     lobby.topSideBtns = top.object();
 
-    ScrollView& left = SideBar(screen, "LeftSideBtns", Anchor::LEFT, {86, 40}, lobby.leftSideArrowUp,
+    ScrollView& left = SideBar(screen, "LeftSideBtns", Anchor::LEFT, {86, 20}, lobby.leftSideArrowUp,
                                lobby.leftSideArrowDown, lobby.leftSideBg);
     Object& leftButtons = left.content->object();
     Button& signIn =
@@ -132,7 +132,7 @@ void BuildButtons(Object& screen, LobbyState& lobby) {
     lobby.vipIcon->SetActive(false);
     lobby.leftSideBtns = left;
 
-    ScrollView& right = SideBar(screen, "RightSideBtns", Anchor::RIGHT, {-86, 40}, lobby.rightSideArrowUp,
+    ScrollView& right = SideBar(screen, "RightSideBtns", Anchor::RIGHT, {-86, 20}, lobby.rightSideArrowUp,
                                 lobby.rightSideArrowDown, lobby.rightSideBg);
     Object& rightButtons = right.content->object();
     Button& map = kit::CaptionedButton(rightButtons, "MapButton", kit::Secondary, "lobby/icon_map", Tr("map", "Map"));
