@@ -11,6 +11,7 @@
 #include "core/tutorial/event_manager.h"
 #include "liveops/rewards/iap_pack_controller.h"
 #include "liveops/rewards/iap_silent_processer.h"
+#include "liveops/wheel/spin_data_controller.h"
 #include "online/account/account_transaction_controller.h"
 #include "online/ads/ads_controller.h"
 #include "online/hosted/firebase_service_controller.h"
@@ -61,6 +62,7 @@ void BuildDataControllers(Object& scene) {
     AddLasting<PlayerClassifyController>(scene);
     AddLasting<EventManager>(scene);
     AddLasting<IAPPackController>(scene);
+    AddLasting<SpinDataController>(scene);
     auto& silentGrant = scene.AddChild("IAPSilentProcesser").Add<IAPSilentProcesser>();
 
     auto& data = AddLasting<DataController>(scene);
