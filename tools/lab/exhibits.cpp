@@ -9,6 +9,7 @@
 #include "core/tutorial/event_manager.h"
 #include "core/utils.h"
 #include "engine/graphics/camera.h"
+#include "engine/runtime/time.h"
 #include "engine/storage/preferences.h"
 #include "flow/game_controller.h"
 #include "flow/level/boost_controls.h"
@@ -19,11 +20,14 @@
 #include "flow/tutorial/tutorial_target.h"
 #include "lab/bot.h"
 #include "lab/gallery.h"
+#include "liveops/daily_reward/daily_reward_controller.h"
 #include "liveops/gifts/gift_code_panel.h"
 #include "liveops/gifts/gift_views.h"
 #include "liveops/gifts/panel_full_gift_box.h"
 #include "liveops/rewards/gift_code_reward.h"
 #include "liveops/rewards/reward_panel.h"
+#include "liveops/wheel/lucky_wheel.h"
+#include "liveops/wheel/spin_data_controller.h"
 #include "online/account/account_transaction_controller.h"
 #include "online/ads/ads_controller.h"
 #include "online/ads/iron_source_ads_controller.h"
@@ -447,6 +451,39 @@ Stage RefillPanel(int hearts, int since, int unlimitedSeconds) {
     };
 }
 
+/// The daily reward popup as the lobby opens it, on day `day` of the cycle after `claims` claims toward the bonus.
+Stage DailyRewardPopup(int day, int claims) {
+    return [=](Driver& driver) {
+        driver.Until("Splash");
+        DataController& data = *DataController::Instance();
+        for (int id = 1; id <= 10; ++id) data.GetLevelById(1, id)->level = 1;
+        Prefs().SetInt(DailyRewardController::DAILY_REWARD_PROGRESS, day);
+        Prefs().SetInt(DailyRewardController::COUNT_REWARD, claims);
+        EnterLobby(driver);
+        driver.Wait(1);
+    };
+}
+
+/// The lucky wheel of a player with these coins, after `spins` spins today; turning for `turning` seconds after a
+/// tap on its spin button when that is above 0.
+Stage WheelPanel(int spins, int coins, double turning = 0) {
+    return [=](Driver& driver) {
+        driver.Until("Splash");
+        DataController& data = *DataController::Instance();
+        for (int id = 1; id <= 16; ++id) data.GetLevelById(1, id)->level = 1;
+        data.SetCoin(coins);
+        data.SetGem(65);
+        SpinDataController::SetCountSpinInDay(spins);
+        Prefs().SetInt(DailyRewardController::LAST_REWARD_DAY, Time::Local().DayOfYear());
+        EnterLobby(driver);
+        driver.Tap("WheelButton");
+        driver.Wait(1);
+        if (turning <= 0) return;
+        driver.Tap(spins == 0 ? "FreeSpin" : "CoinSpin");
+        driver.Wait(turning);
+    };
+}
+
 /// Where the upgrade screen of a hotel is staged: one of its levels, and the upgrade that the level advises (the item's
 /// id plus its level), whose pointer is shown once.
 struct UpgradeStage {
@@ -830,6 +867,20 @@ std::vector<Exhibit> Exhibits() {
         {"sign-in-dialog", SignInDialogShown},
         {"account-overlay-processing", AccountOverlay(false)},
         {"account-overlay-answer", AccountOverlay(true)},
+        {"daily-reward-first", DailyRewardPopup(0, 0)},
+        {"daily-reward-week", DailyRewardPopup(6, 20)},
+        {"daily-reward-collected", DailyRewardPopup(3, -1)},
+        {"wheel-free", WheelPanel(0, 150)},
+        {"wheel-paid", WheelPanel(2, 1500)},
+        {"wheel-turning", WheelPanel(0, 150, 1.5)},
+        {"wheel-prize", WheelPanel(0, 150, 5.5)},
+        {"wheel-short", WheelPanel(3, 300, 0.8)},
+        {"wheel-lobby-button",
+         [](Driver& driver) {
+             WheelPanel(1, 500)(driver);
+             driver.Tap("Close");
+             driver.Wait(1);
+         }},
         {"hearts-full", RefillPanel(5, 0, 0)},
         {"hearts-missing", RefillPanel(2, 1250, 0)},
         {"hearts-unlimited", RefillPanel(3, 400, 5400)},

@@ -15,8 +15,10 @@
 #include "engine/base/log.h"
 #include "engine/services/analytics.h"
 #include "engine/storage/preferences.h"
+#include "liveops/daily_reward/daily_reward_controller.h"
 #include "liveops/gifts/panel_full_gift_box.h"
 #include "liveops/gifts/subscribe_state.h"
+#include "liveops/wheel/lucky_wheel.h"
 #include "online/adjust_controller.h"
 #include "online/hosted/firebase_service_controller.h"
 #include "online/push_notification_controller.h"
@@ -122,6 +124,9 @@ void LobbyState::OnEnable() {
     CountDayPlayed();
     ChangeWorld(worldIndex());
     CheckForSubscription();
+    if (itemSpin && itemSpin->object().parent()) {
+        itemSpin->object().parent()->SetActive(levels.GetCurrentTotalPassedLevel() >= LUCKY_WHEEL_PASSED);
+    }
     if (const auto bus = MessageManager::Instance()) bus->SendMessageWithDelay({YarroMessageType::OnGoToHomeScreen}, 1);
     popupRoutine = Start(SpawnPopupOnMenu());
     routines.push_back(Start(SetArrowActive()));
@@ -180,13 +185,13 @@ Routine LobbyState::CheckForFreeze() {
 
 Routine LobbyState::SpawnPopupOnMenu() {
     using Check = void (LobbyState::*)();
-    // The daily reward, the daily missions, the offers, the VIP sale and the live events have their checks in this
-    // row, between these, once those features are in the lobby.
-    static constexpr std::array<Check, 11> CHECKS{
-        &LobbyState::SpawnFullGiftBox,      &LobbyState::SpawnDelayReward,   &LobbyState::SpawnNewHotelPanel,
-        &LobbyState::SpawnSubscribe,        &LobbyState::SpawnChangeWorld,   &LobbyState::SpawnTutorialMenu,
-        &LobbyState::SpawnFeatureTutorial,  &LobbyState::SpawnBoostTutorial, &LobbyState::SpawnItemUnlockTutorial,
-        &LobbyState::SpawnCompletedUpgrade, &LobbyState::SpawnOutsidePanel,
+    // The daily missions, the offers, the VIP sale and the live events have their checks in this row, between these,
+    // once those features are in the lobby.
+    static constexpr std::array<Check, 12> CHECKS{
+        &LobbyState::SpawnFullGiftBox,      &LobbyState::SpawnDelayReward,      &LobbyState::SpawnNewHotelPanel,
+        &LobbyState::SpawnSubscribe,        &LobbyState::SpawnChangeWorld,      &LobbyState::SpawnTutorialMenu,
+        &LobbyState::SpawnFeatureTutorial,  &LobbyState::SpawnBoostTutorial,    &LobbyState::SpawnItemUnlockTutorial,
+        &LobbyState::SpawnDailyRewardPanel, &LobbyState::SpawnCompletedUpgrade, &LobbyState::SpawnOutsidePanel,
     };
     for (const Check check : CHECKS) {
         co_await RealSeconds{CHECK_INTERVAL};
@@ -335,8 +340,10 @@ void LobbyState::SpawnTutorialMenu() {
 
 void LobbyState::SpawnFeatureTutorial() {
     if (!LatestPassLevel) return;
-    // The lucky wheel's, the missions' and the market's tutorials come at 16, 23 and 26 levels, with those features.
-    if (Levels().GetCurrentTotalPassedLevel() == MAP_PASSED && mapTut) Instantiate(mapTut);
+    // The missions' and the market's tutorials come at 23 and 26 levels, with those features.
+    const int passed = Levels().GetCurrentTotalPassedLevel();
+    if (passed == MAP_PASSED && mapTut) Instantiate(mapTut);
+    if (passed == LUCKY_WHEEL_PASSED && luckyWheelTut) Instantiate(luckyWheelTut);
 }
 
 void LobbyState::SpawnBoostTutorial() {
@@ -362,6 +369,12 @@ void LobbyState::SpawnItemUnlockTutorial() {
         }
     }
     if (!ids.empty()) unlockFeaturePanel->Spawn(ids, upgradeBtn ? upgradeBtn->WorldPosition() : Vec2{});
+}
+
+void LobbyState::SpawnDailyRewardPanel() {
+    if (dailyRewardTemplate && DailyRewardController::ShouldOpenDailyReward()) {
+        DailyRewardController::Spawn(dailyRewardTemplate);
+    }
 }
 
 void LobbyState::SpawnCompletedUpgrade() {
