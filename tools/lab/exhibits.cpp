@@ -875,6 +875,12 @@ std::vector<Exhibit> Exhibits() {
         {"wheel-turning", WheelPanel(0, 150, 1.5)},
         {"wheel-prize", WheelPanel(0, 150, 5.5)},
         {"wheel-short", WheelPanel(3, 300, 0.8)},
+        {"wheel-at-rest",
+         [](Driver& driver) {
+             WheelPanel(0, 150, 5.5)(driver);
+             driver.Tap("Continue");
+             driver.Wait(1.5);
+         }},
         {"wheel-lobby-button",
          [](Driver& driver) {
              WheelPanel(1, 500)(driver);

@@ -12,10 +12,11 @@
 namespace corvessa {
 namespace {
 
-constexpr float WIDTH = 900;
-constexpr Vec2 CELL{170, 176};
-constexpr Vec2 LAST_CELL{250, 176};
-constexpr int SLOTS = 2;
+constexpr float WIDTH = 860;
+constexpr Vec2 CELL{156, 142};
+constexpr Vec2 LAST_CELL{232, 142};
+/// The seventh day's cell is wider, with room for one more.
+constexpr int SLOTS = 2, LAST_SLOTS = 3;
 constexpr float BAR_WIDTH = 420;
 
 std::vector<const Sprite*> ItemIcons() {
@@ -43,12 +44,12 @@ DailyRewardElement& Cell(Object& parent, int index) {
 
     kit::Text(card, "Day", Tr("daily_reward_day", "Day {0}").With(index + 1), theme::HEADING.Sized(24));
     Stack& slots = kit::Row(card, 6, "Slots");
-    for (int slot = 0; slot < SLOTS; ++slot) {
+    for (int slot = 0; slot < (isLast ? LAST_SLOTS : SLOTS); ++slot) {
         Stack& entry = kit::Column(slots, 0, "Slot_" + std::to_string(slot));
         entry.align = Align::Center;
-        cell.icons.emplace_back(kit::Icon(entry, "Icon", "SpriteItems/coin", isLast ? 62 : 54));
+        cell.icons.emplace_back(kit::Icon(entry, "Icon", "SpriteItems/coin", 46));
         Label& amount = kit::Text(entry, "Amount", "", theme::ON_COLOR.Sized(22));
-        Box::Of(amount).Sized(isLast ? 110 : 76, 30);
+        Box::Of(amount).Sized(isLast ? 70 : 76, 30);
         cell.contents.emplace_back(amount);
     }
     Image& tick = kit::Icon(card.object(), "Tick", "wheel/tick", 46);
@@ -66,9 +67,11 @@ DailyRewardController& BuildDailyRewardPanel(Object& parent) {
     panel.rewardPanelTemplate = RewardPanelTemplate;
     panel.openClip = FindSound("sfx/panel_open");
     body.align = Align::Center;
-    body.gap = 16;
+    body.gap = 10;
+    body.padding.top -= 8;
+    body.padding.bottom -= 12;
 
-    kit::Paragraph(body, Tr("daily_reward_intro", "Come back every day for a present!"), "Intro");
+    kit::Text(body, "Intro", Tr("daily_reward_intro", "Come back every day for a present!"), theme::HEADING.Sized(26));
     Stack& week = kit::Row(body, 12, "FirstDays");
     Stack& rest = kit::Row(body, 12, "LastDays");
     for (int day = 0; day < DailyRewardController::CYCLE_DAYS; ++day) {
@@ -78,7 +81,7 @@ DailyRewardController& BuildDailyRewardPanel(Object& parent) {
     Stack& bonus = kit::Well(body, "Bonus");
     bonus.flow = Stack::Flow::Row;
     bonus.gap = 14;
-    kit::Icon(bonus, "Skin", "SpriteItems/premium_skin", 64);
+    kit::Icon(bonus, "Skin", "SpriteItems/premium_skin", 56);
     Stack& words = kit::Column(bonus, 4, "Words");
     Label& caption = kit::Text(words, "Caption", Tr("daily_reward_bonus", "Claim 30 times for a premium skin!"),
                                theme::HEADING.Sized(24));

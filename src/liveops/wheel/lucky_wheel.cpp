@@ -71,7 +71,7 @@ void LuckyWheelElement::Refresh() {
     if (look >= itemIcons.size() || !itemIcons[look]) return;
     icon->sprite = itemIcons[look];
     const Vec2 size = itemIcons[look]->size;
-    Box::Of(*icon).Sized(ICON_WIDTH, size.x > 0 ? ICON_WIDTH * size.y / size.x : ICON_WIDTH);
+    Box::Of(*icon).Sized(iconWidth, size.x > 0 ? iconWidth * size.y / size.x : iconWidth);
 }
 
 // The wheel

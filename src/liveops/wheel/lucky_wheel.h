@@ -26,9 +26,9 @@ void CheckLuckyWheelRatio(const LuckyWheelRatio& document);
 /// One sector's prize on the wheel: its sector is its place among its siblings.
 class LuckyWheelElement : public Component {
 public:
-    static constexpr float ICON_WIDTH = 110;
-
     int index = 0;
+    /// The width of the picture, whose height keeps the sprite's proportions.
+    float iconWidth = 110;
     Ref<Label> amount;
     Ref<Image> icon;
     /// By `RewardIcon`.

@@ -13,11 +13,13 @@
 namespace corvessa {
 namespace {
 
-constexpr float WIDTH = 700;
-constexpr float WHEEL = 448;
+constexpr float WIDTH = 620;
+constexpr float WHEEL = 318;
 /// From the middle of the wheel to the middle of a prize.
-constexpr float PRIZE_RADIUS = 140;
-constexpr Vec2 BUTTON_SIZE{300, 92};
+constexpr float PRIZE_RADIUS = 99;
+/// The width of a prize's picture; its height keeps the picture's proportions.
+constexpr float PRIZE_ICON = 46;
+constexpr Vec2 BUTTON_SIZE{270, 80};
 
 std::vector<const Sprite*> ItemIcons() {
     return {FindSprite("SpriteItems/gem"),           FindSprite("SpriteItems/boost_1000000"),
@@ -26,22 +28,25 @@ std::vector<const Sprite*> ItemIcons() {
             FindSprite("SpriteItems/boost_6000000"), FindSprite("SpriteItems/coin")};
 }
 
-/// A sector's prize, upright along its spoke, on the turning disk.
+/// A sector's prize along its spoke, on the turning disk.
 LuckyWheelElement& Prize(Object& disk, int sector) {
     const float degrees = LuckyWheel::SECTOR_DEGREES * float(sector) + LuckyWheel::SECTOR_DEGREES / 2;
     const float radians = degrees * float(M_PI) / 180;
     Object& spoke = disk.AddChild("Prize_" + std::to_string(sector));
     Box::Of(spoke.Add<Box>())
-        .Sized(120, 130)
-        .CenteredOn(Anchor::CENTER, {PRIZE_RADIUS * std::sin(radians), PRIZE_RADIUS * std::cos(radians)});
-    spoke.rotation = -degrees;
+        .Sized(72, 84)
+        .CenteredOn(Anchor::CENTER, {-PRIZE_RADIUS * std::sin(radians), PRIZE_RADIUS * std::cos(radians)});
+    // Sectors go round against the wheel's turn, so that a turn of −(36 × i + 18) degrees brings sector i to the
+    // pointer.
+    spoke.rotation = degrees;
     spoke.Add<Stack>(Stack::Flow::Column, 0, Insets{}).align = Align::Center;
     auto& prize = spoke.Add<LuckyWheelElement>();
     prize.index = sector;
     prize.itemIcons = ItemIcons();
-    prize.icon = kit::Icon(spoke, "Icon", "SpriteItems/coin", 64);
-    prize.amount = kit::Text(spoke, "Amount", "", theme::ON_COLOR.Sized(26));
-    Box::Of(*prize.amount).Sized(110, 34);
+    prize.iconWidth = PRIZE_ICON;
+    prize.icon = kit::Icon(spoke, "Icon", "SpriteItems/coin", PRIZE_ICON);
+    prize.amount = kit::Text(spoke, "Amount", "", theme::ON_COLOR.Sized(20));
+    Box::Of(*prize.amount).Sized(72, 26);
     return prize;
 }
 
@@ -61,7 +66,9 @@ LuckyWheel& BuildLuckyWheelState(Object& machine) {
     wheel.rewardPanel = RewardPanelTemplate;
     wheel.spinClip = FindSound("sfx/wheel_spin");
     body.align = Align::Center;
-    body.gap = 18;
+    body.gap = 12;
+    body.padding.top -= 12;
+    body.padding.bottom -= 14;
 
     Object& stand = body.object().AddChild("Stand");
     Box::Of(stand.Add<Box>()).Sized(WHEEL, WHEEL + 24);
@@ -70,8 +77,8 @@ LuckyWheel& BuildLuckyWheelState(Object& machine) {
     Box::Of(disk).Sized(WHEEL, WHEEL).CenteredOn(Anchor::CENTER, {0, -12});
     for (int sector = 0; sector < LuckyWheel::SECTORS; ++sector) Prize(disk.object(), sector);
     wheel.Circle = disk.object();
-    Box::Of(kit::Icon(stand, "Hub", "wheel/hub", 92)).CenteredOn(Anchor::CENTER, {0, -12});
-    Box::Of(kit::Icon(stand, "Pointer", "wheel/pointer", 84)).CenteredOn(Anchor::TOP, {0, -16});
+    Box::Of(kit::Icon(stand, "Hub", "wheel/hub", 66)).CenteredOn(Anchor::CENTER, {0, -12});
+    Box::Of(kit::Icon(stand, "Pointer", "wheel/pointer", 62)).CenteredOn(Anchor::TOP, {0, -10});
 
     Stack& buttons = kit::Row(body, 0, "Buttons");
     Button& free = SpinButton(buttons, "FreeSpin", kit::Primary, Tr("lucky_wheel_free", "Free Spin"));

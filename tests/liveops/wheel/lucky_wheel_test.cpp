@@ -238,9 +238,21 @@ TEST_F(LuckyWheelTest, ASectorsSpinEndsPastItsMiddleAndTheNextStartsThere) {
     driver.Tap("CoinSpin");
     const int sector = wheel.indexAngle;
     EXPECT_FLOAT_EQ(wheel._finalAngle, -(36.f * float(sector) + 18 + 12600));
-    driver.Wait(4.2);
+    driver.Wait(2);
+    // Halfway through the smootherstep, halfway round.
+    EXPECT_NEAR(wheel.Circle->rotation, wheel._finalAngle / 2, 200) << "within a frame";
+    driver.Wait(2.2);
     EXPECT_FLOAT_EQ(wheel._startAngle, -(36.f * float(sector) + 18));
     EXPECT_FLOAT_EQ(wheel.Circle->rotation, wheel._startAngle);
+
+    // The sector that pays stands under the pointer, at the top of the wheel.
+    const LuckyWheelElement* highest = nullptr;
+    for (const Object* spoke : wheel.Circle->Children()) {
+        const auto* prize = spoke->Get<LuckyWheelElement>();
+        if (prize && (!highest || spoke->WorldPosition().y > highest->object().WorldPosition().y)) highest = prize;
+    }
+    ASSERT_TRUE(highest);
+    EXPECT_EQ(highest->index, sector);
 }
 
 }  // namespace
