@@ -63,12 +63,18 @@ namespace {
 
 using Stage = std::function<void(Driver&)>;
 
-/// The lobby, once it has settled.
-void EnterLobby(Driver& driver) {
+/// The lobby, once it has settled, with today's daily reward due unless `dailyRewardDue` is false.
+void EnterLobbyOnDay(Driver& driver, bool dailyRewardDue) {
     driver.Until("Splash");
+    if (!dailyRewardDue) Prefs().SetInt(DailyRewardController::LAST_REWARD_DAY, Time::Local().DayOfYear());
     SceneController::Instance()->LoadScene(SceneName::MENU, false);
     driver.Until(SceneName::MENU);
     driver.Wait(1.5);
+}
+
+/// The lobby with today's daily reward taken: past the tenth level its popup would cover every exhibit.
+void EnterLobby(Driver& driver) {
+    EnterLobbyOnDay(driver, false);
 }
 
 /// A level of a hotel, after the bot has played it for some seconds.
@@ -459,7 +465,7 @@ Stage DailyRewardPopup(int day, int claims) {
         for (int id = 1; id <= 10; ++id) data.GetLevelById(1, id)->level = 1;
         Prefs().SetInt(DailyRewardController::DAILY_REWARD_PROGRESS, day);
         Prefs().SetInt(DailyRewardController::COUNT_REWARD, claims);
-        EnterLobby(driver);
+        EnterLobbyOnDay(driver, true);
         driver.Wait(1);
     };
 }
@@ -474,7 +480,6 @@ Stage WheelPanel(int spins, int coins, double turning = 0) {
         data.SetCoin(coins);
         data.SetGem(65);
         SpinDataController::SetCountSpinInDay(spins);
-        Prefs().SetInt(DailyRewardController::LAST_REWARD_DAY, Time::Local().DayOfYear());
         EnterLobby(driver);
         driver.Tap("WheelButton");
         driver.Wait(1);

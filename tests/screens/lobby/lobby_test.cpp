@@ -6,6 +6,7 @@
 #include "engine/storage/preferences.h"
 #include "scenes/game.h"
 #include "screens/lobby/lobby_state.h"
+#include "support/daily_reward_taken.h"
 #include "support/outside_services.h"
 #include "support/ready_ads.h"
 #include "support/runtime_test.h"
@@ -43,6 +44,7 @@ protected:
     }
 
     void EnterLobby() {
+        TakeTodaysDailyReward();
         SceneController::Instance()->LoadScene(SceneName::MENU, false);
         driver.Until(SceneName::MENU);
     }
