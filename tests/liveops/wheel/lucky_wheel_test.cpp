@@ -231,6 +231,18 @@ TEST_F(LuckyWheelTest, TheCounterGoesBackToFreeAtTheFirstStartOfANewDayOnly) {
     EXPECT_EQ(SpinDataController::countSpinInDay(), 0);
 }
 
+TEST_F(LuckyWheelTest, AWheelTurnsInFourSecondsOfRealTimeEvenWithGameTimeStopped) {
+    OpenWheel();
+    Time::SetScale(0);
+    driver.Tap("FreeSpin");
+    driver.Wait(3.9);
+    EXPECT_TRUE(Wheel()._isStarted);
+    driver.Wait(0.2);
+    EXPECT_FALSE(Wheel()._isStarted);
+    Time::SetScale(1);
+    ClaimPrize();
+}
+
 TEST_F(LuckyWheelTest, ASectorsSpinEndsPastItsMiddleAndTheNextStartsThere) {
     Start(1, 1000);
     OpenWheel();
