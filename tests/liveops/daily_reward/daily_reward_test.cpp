@@ -93,6 +93,8 @@ TEST_F(DailyRewardTest, TheDaysClaimPaysDayOneOnceAndTheSameDayOpensNoMorePopup)
     Popup()->OnclickClaimX2();
     ClaimReward();
     EXPECT_EQ(data().Coin(), coins + first.coin);
+    EXPECT_THAT(TakeEvents(driver, "analytics", {"name", "parameters"}),
+                Contains(R"(lucky_wheel {"wheel_action":"freespin_reward"})"));
     EXPECT_EQ(Pref(DailyRewardController::DAILY_REWARD_PROGRESS, 0), 1);
     EXPECT_EQ(Pref(DailyRewardController::LAST_REWARD_DAY, -1), Today());
     EXPECT_EQ(DailyRewardController::countReward(), 1);

@@ -141,6 +141,7 @@ TEST_F(LuckyWheelTest, TheDaysFirstSpinIsFreeAndItsPrizeIsCreditedOnce) {
     ClaimPrize();
     EXPECT_EQ(data().Coin(), coins + prize.coin);
     EXPECT_EQ(data().Gem(), gems + prize.gem);
+    EXPECT_THAT(Analytics(), Contains(HasSubstr(R"(lucky_wheel {"wheel_action":"spin_done","wheel_type":")")));
     EXPECT_TRUE(driver.IsShown("Close"));
     EXPECT_TRUE(driver.IsShown("CoinSpin"));
     EXPECT_EQ(driver.TextOf("CoinSpin/Price"), "200");
