@@ -14,6 +14,7 @@
 #include "liveops/rewards/iap_pack_controller.h"
 #include "liveops/rewards/iap_silent_processer.h"
 #include "liveops/vip/vip_member_data.h"
+#include "liveops/wheel/spin_data_controller.h"
 #include "online/account/account_transaction_controller.h"
 #include "online/ads/ads_controller.h"
 #include "online/hosted/firebase_service_controller.h"
@@ -64,6 +65,7 @@ void BuildDataControllers(Object& scene) {
     AddLasting<PlayerClassifyController>(scene);
     AddLasting<EventManager>(scene);
     AddLasting<IAPPackController>(scene);
+    AddLasting<SpinDataController>(scene);
     auto& silentGrant = scene.AddChild("IAPSilentProcesser").Add<IAPSilentProcesser>();
 
     auto& data = AddLasting<DataController>(scene);

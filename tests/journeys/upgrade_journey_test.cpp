@@ -11,6 +11,7 @@
 #include "screens/upgrades/upgrade_list.h"
 #include "screens/upgrades/upgrade_panel_state.h"
 #include "simulation/stations/producers.h"
+#include "support/daily_reward_taken.h"
 #include "support/outside_services.h"
 #include "support/ready_ads.h"
 #include "support/runtime_test.h"
@@ -32,6 +33,7 @@ protected:
         for (int id = 1; id <= 11; ++id) data.GetLevelById(1, id)->level = 1;
         data.SetCoin(700);
         data.SetGem(6);
+        TakeTodaysDailyReward();
         SceneController::Instance()->LoadScene(SceneName::MENU, false);
         driver.Until(SceneName::MENU);
         LevelDataController::Instance()->InitCurrentLevel();

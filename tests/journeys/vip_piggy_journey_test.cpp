@@ -10,6 +10,7 @@
 #include "liveops/vip/vip_member_data.h"
 #include "scenes/game.h"
 #include "screens/lobby/lobby_state.h"
+#include "support/daily_reward_taken.h"
 #include "support/ready_ads.h"
 #include "support/runtime_test.h"
 #include "widgets/currency/currency_state.h"
@@ -50,6 +51,7 @@ protected:
 
     void EnterLobby() {
         LevelDataController::Instance()->InitCurrentLevel();
+        TakeTodaysDailyReward();
         SceneController::Instance()->LoadScene(SceneName::MENU, false);
         driver.Until(SceneName::MENU);
         driver.Wait(1.5);

@@ -9,6 +9,7 @@
 #include "core/tutorial/event_manager.h"
 #include "core/utils.h"
 #include "engine/graphics/camera.h"
+#include "engine/runtime/time.h"
 #include "engine/storage/preferences.h"
 #include "flow/game_controller.h"
 #include "flow/level/boost_controls.h"
@@ -19,6 +20,7 @@
 #include "flow/tutorial/tutorial_target.h"
 #include "lab/bot.h"
 #include "lab/gallery.h"
+#include "liveops/daily_reward/daily_reward_controller.h"
 #include "liveops/free_gems/free_gem_ad_panel.h"
 #include "liveops/gifts/gift_code_panel.h"
 #include "liveops/gifts/gift_views.h"
@@ -29,6 +31,8 @@
 #include "liveops/rewards/pack_button.h"
 #include "liveops/rewards/reward_panel.h"
 #include "liveops/vip/vip_member_data.h"
+#include "liveops/wheel/lucky_wheel.h"
+#include "liveops/wheel/spin_data_controller.h"
 #include "online/account/account_transaction_controller.h"
 #include "online/ads/ads_controller.h"
 #include "online/ads/iron_source_ads_controller.h"
@@ -64,12 +68,18 @@ namespace {
 
 using Stage = std::function<void(Driver&)>;
 
-/// The lobby, once it has settled.
-void EnterLobby(Driver& driver) {
+/// The lobby, once it has settled, with today's daily reward due unless `dailyRewardDue` is false.
+void EnterLobbyOnDay(Driver& driver, bool dailyRewardDue) {
     driver.Until("Splash");
+    if (!dailyRewardDue) Prefs().SetInt(DailyRewardController::LAST_REWARD_DAY, Time::Local().DayOfYear());
     SceneController::Instance()->LoadScene(SceneName::MENU, false);
     driver.Until(SceneName::MENU);
     driver.Wait(1.5);
+}
+
+/// The lobby with today's daily reward taken: past the tenth level its popup would cover every exhibit.
+void EnterLobby(Driver& driver) {
+    EnterLobbyOnDay(driver, false);
 }
 
 /// A level of a hotel, after the bot has played it for some seconds.
@@ -431,9 +441,8 @@ Stage LiveOpsLobby(int gems, double hoursLeft, double saleHoursAgo, std::functio
         Prefs().SetFloat(VipMemberData::LOBBY_POPUP_KEY, float(Utils::Now()));
         if (const auto sale = VipMemberData::Find()) sale->OnRegistered();
         DataController::Instance()->SaveData();
-        SceneController::Instance()->LoadScene(SceneName::MENU, false);
-        driver.Until(SceneName::MENU);
-        driver.Wait(2);
+        EnterLobby(driver);
+        driver.Wait(0.5);
         if (then) then(driver);
     };
 }
@@ -532,6 +541,38 @@ Stage RefillPanel(int hearts, int since, int unlimitedSeconds) {
             FindObject("SubCanvas")->Need<StateMachine>().ChangeState("RefillEnergyState");
         }
         driver.Wait(1);
+    };
+}
+
+/// The daily reward popup as the lobby opens it, on day `day` of the cycle after `claims` claims toward the bonus.
+Stage DailyRewardPopup(int day, int claims) {
+    return [=](Driver& driver) {
+        driver.Until("Splash");
+        DataController& data = *DataController::Instance();
+        for (int id = 1; id <= 10; ++id) data.GetLevelById(1, id)->level = 1;
+        Prefs().SetInt(DailyRewardController::DAILY_REWARD_PROGRESS, day);
+        Prefs().SetInt(DailyRewardController::COUNT_REWARD, claims);
+        EnterLobbyOnDay(driver, true);
+        driver.Wait(1);
+    };
+}
+
+/// The lucky wheel of a player with these coins, after `spins` spins today; turning for `turning` seconds after a
+/// tap on its spin button when that is above 0.
+Stage WheelPanel(int spins, int coins, double turning = 0) {
+    return [=](Driver& driver) {
+        driver.Until("Splash");
+        DataController& data = *DataController::Instance();
+        for (int id = 1; id <= 16; ++id) data.GetLevelById(1, id)->level = 1;
+        data.SetCoin(coins);
+        data.SetGem(65);
+        SpinDataController::SetCountSpinInDay(spins);
+        EnterLobby(driver);
+        driver.Tap("WheelButton");
+        driver.Wait(1);
+        if (turning <= 0) return;
+        driver.Tap(spins == 0 ? "FreeSpin" : "CoinSpin");
+        driver.Wait(turning);
     };
 }
 
@@ -920,6 +961,26 @@ std::vector<Exhibit> Exhibits() {
         {"sign-in-dialog", SignInDialogShown},
         {"account-overlay-processing", AccountOverlay(false)},
         {"account-overlay-answer", AccountOverlay(true)},
+        {"daily-reward-first", DailyRewardPopup(0, 0)},
+        {"daily-reward-week", DailyRewardPopup(6, 20)},
+        {"daily-reward-collected", DailyRewardPopup(3, -1)},
+        {"wheel-free", WheelPanel(0, 150)},
+        {"wheel-paid", WheelPanel(2, 1500)},
+        {"wheel-turning", WheelPanel(0, 150, 1.5)},
+        {"wheel-prize", WheelPanel(0, 150, 5.5)},
+        {"wheel-short", WheelPanel(3, 300, 0.8)},
+        {"wheel-at-rest",
+         [](Driver& driver) {
+             WheelPanel(0, 150, 5.5)(driver);
+             driver.Tap("Continue");
+             driver.Wait(1.5);
+         }},
+        {"wheel-lobby-button",
+         [](Driver& driver) {
+             WheelPanel(1, 500)(driver);
+             driver.Tap("Close");
+             driver.Wait(1);
+         }},
         {"hearts-full", RefillPanel(5, 0, 0)},
         {"hearts-missing", RefillPanel(2, 1250, 0)},
         {"hearts-unlimited", RefillPanel(3, 400, 5400)},

@@ -15,11 +15,13 @@
 #include "engine/base/log.h"
 #include "engine/services/analytics.h"
 #include "engine/storage/preferences.h"
+#include "liveops/daily_reward/daily_reward_controller.h"
 #include "liveops/gifts/panel_full_gift_box.h"
 #include "liveops/gifts/subscribe_state.h"
 #include "liveops/piggy/piggy_bank_controller.h"
 #include "liveops/vip/vip_member.h"
 #include "liveops/vip/vip_member_data.h"
+#include "liveops/wheel/lucky_wheel.h"
 #include "online/adjust_controller.h"
 #include "online/hosted/firebase_service_controller.h"
 #include "online/push_notification_controller.h"
@@ -128,6 +130,9 @@ void LobbyState::OnEnable() {
     ChangeWorld(worldIndex());
     CheckForSubscription();
     CheckForFreeGem();
+    if (itemSpin && itemSpin->object().parent()) {
+        itemSpin->object().parent()->SetActive(levels.GetCurrentTotalPassedLevel() >= LUCKY_WHEEL_PASSED);
+    }
     if (const auto bus = MessageManager::Instance()) bus->SendMessageWithDelay({YarroMessageType::OnGoToHomeScreen}, 1);
     popupRoutine = Start(SpawnPopupOnMenu());
     routines.push_back(Start(SetArrowActive()));
@@ -188,13 +193,14 @@ Routine LobbyState::CheckForFreeze() {
 
 Routine LobbyState::SpawnPopupOnMenu() {
     using Check = void (LobbyState::*)();
-    // The daily reward, the daily missions, the offers and the live events have their checks in this row, between
-    // these, once those features are in the lobby.
-    static constexpr std::array<Check, 12> CHECKS{
-        &LobbyState::SpawnFullGiftBox,      &LobbyState::SpawnDelayReward,   &LobbyState::SpawnNewHotelPanel,
-        &LobbyState::SpawnSubscribe,        &LobbyState::SpawnChangeWorld,   &LobbyState::SpawnTutorialMenu,
-        &LobbyState::SpawnFeatureTutorial,  &LobbyState::SpawnBoostTutorial, &LobbyState::SpawnItemUnlockTutorial,
-        &LobbyState::SpawnCompletedUpgrade, &LobbyState::SpawnOutsidePanel,  &LobbyState::SpawnSaleVip,
+    // The daily missions, the offers and the live events have their checks in this row, between these, once those
+    // features are in the lobby.
+    static constexpr std::array<Check, 13> CHECKS{
+        &LobbyState::SpawnFullGiftBox,      &LobbyState::SpawnDelayReward,      &LobbyState::SpawnNewHotelPanel,
+        &LobbyState::SpawnSubscribe,        &LobbyState::SpawnChangeWorld,      &LobbyState::SpawnTutorialMenu,
+        &LobbyState::SpawnFeatureTutorial,  &LobbyState::SpawnBoostTutorial,    &LobbyState::SpawnItemUnlockTutorial,
+        &LobbyState::SpawnDailyRewardPanel, &LobbyState::SpawnCompletedUpgrade, &LobbyState::SpawnOutsidePanel,
+        &LobbyState::SpawnSaleVip,
     };
     for (const Check check : CHECKS) {
         co_await RealSeconds{CHECK_INTERVAL};
@@ -371,8 +377,10 @@ void LobbyState::SpawnSaleVip() {
 
 void LobbyState::SpawnFeatureTutorial() {
     if (!LatestPassLevel) return;
-    // The lucky wheel's, the missions' and the market's tutorials come at 16, 23 and 26 levels, with those features.
-    if (Levels().GetCurrentTotalPassedLevel() == MAP_PASSED && mapTut) Instantiate(mapTut);
+    // The missions' and the market's tutorials come at 23 and 26 levels, with those features.
+    const int passed = Levels().GetCurrentTotalPassedLevel();
+    if (passed == MAP_PASSED && mapTut) Instantiate(mapTut);
+    if (passed == LUCKY_WHEEL_PASSED && luckyWheelTut) Instantiate(luckyWheelTut);
 }
 
 void LobbyState::SpawnBoostTutorial() {
@@ -398,6 +406,12 @@ void LobbyState::SpawnItemUnlockTutorial() {
         }
     }
     if (!ids.empty()) unlockFeaturePanel->Spawn(ids, upgradeBtn ? upgradeBtn->WorldPosition() : Vec2{});
+}
+
+void LobbyState::SpawnDailyRewardPanel() {
+    if (dailyRewardTemplate && DailyRewardController::ShouldOpenDailyReward()) {
+        DailyRewardController::Spawn(dailyRewardTemplate);
+    }
 }
 
 void LobbyState::SpawnCompletedUpgrade() {

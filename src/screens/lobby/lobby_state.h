@@ -20,6 +20,7 @@
 
 namespace corvessa {
 
+class ItemSpin;
 class LobbyEffect;
 class UnlockFeaturePanel;
 class UpgradeCompletePanel;
@@ -45,6 +46,8 @@ public:
     static constexpr int PLAY_PANEL_PASSED = 4;
     static constexpr int SIDE_BUTTONS_PASSED = 6;
     static constexpr int MAP_PASSED = 12;
+    /// The lucky wheel's button shows, and its tutorial comes, from this many passed levels.
+    static constexpr int LUCKY_WHEEL_PASSED = 16;
     /// The idle hint points at Play for players with this many passed levels.
     static constexpr int IDLE_HINT_FIRST = 2, IDLE_HINT_LAST = 5;
     /// Real seconds between two checks of the entry sequence.
@@ -87,6 +90,11 @@ public:
     std::vector<Template> worlds;
     const AudioClip* musicClip = nullptr;
     Template rateTemplate, loginTemplate, logoutTemplate, autoChangeWorld, suggestPlayTut, mapTut;
+    Template luckyWheelTut;
+    /// The daily reward popup, of which the entry sequence makes a copy.
+    Template dailyRewardTemplate;
+    /// The lucky wheel's button.
+    Ref<ItemSpin> itemSpin;
     Ref<UpgradeCompletePanel> upgradeCompletePanel;
     Ref<UnlockFeaturePanel> unlockFeaturePanel;
     /// The upgrade screen, a state of `subStateMachine`.
@@ -118,6 +126,7 @@ public:
     void SpawnFeatureTutorial();
     void SpawnBoostTutorial();
     void SpawnItemUnlockTutorial();
+    void SpawnDailyRewardPanel();
     void SpawnCompletedUpgrade();
     void SpawnOutsidePanel();
     void SpawnSaleVip();

@@ -8,6 +8,8 @@
 #include "engine/ui/box.h"
 #include "engine/ui/stack.h"
 #include "flow/level/second_chance_state.h"
+#include "liveops/daily_reward/daily_reward_controller.h"
+#include "liveops/daily_reward/daily_reward_view.h"
 #include "liveops/free_gems/free_gem_views.h"
 #include "liveops/gifts/gift_code_panel.h"
 #include "liveops/gifts/gift_views.h"
@@ -15,6 +17,8 @@
 #include "liveops/rewards/reward_panel.h"
 #include "liveops/vip/vip_member.h"
 #include "liveops/vip/vip_member_view.h"
+#include "liveops/wheel/lucky_wheel.h"
+#include "liveops/wheel/lucky_wheel_view.h"
 #include "online/ads/ad_view_templates.h"
 #include "screens/hearts/refill_energy_state.h"
 #include "screens/hearts/refill_energy_view.h"
@@ -29,11 +33,13 @@
 #include "screens/settings/save_progress_panel.h"
 #include "screens/settings/setting_state.h"
 #include "screens/settings/settings_view.h"
+#include "screens/upgrades/no_coin_panel.h"
 #include "screens/upgrades/unlock_feature_panel.h"
 #include "screens/upgrades/upgrade_complete_panel.h"
 #include "screens/upgrades/upgrade_complete_view.h"
 #include "screens/upgrades/upgrade_panel_state.h"
 #include "screens/upgrades/upgrade_panel_view.h"
+#include "screens/wheel/lucky_wheel_tutorial.h"
 #include "screens/worlds/world_view.h"
 #include "widgets/currency/currency_state.h"
 #include "widgets/effects/button_effect.h"
@@ -151,6 +157,7 @@ void BuildButtons(Object& screen, LobbyState& lobby) {
     kit::CaptionedButton(rightButtons, "Shop", kit::Buy, "ui/icon_shop", Tr("shop", "Shop"))
         .onClick.Add(lobby, &LobbyState::OnClickShop);
     BuildPiggyBankIcon(rightButtons);
+    lobby.itemSpin = BuildSpinButton(rightButtons);
     lobby.rightSideBtns = right;
 
     // Along the bottom: the upgrades, and the next level.
@@ -191,6 +198,8 @@ LobbyState& BuildLobby(Object& scene) {
     }
     lobby.autoChangeWorld = BuildAutoChangeWorld;
     lobby.mapTut = BuildMapTutorial;
+    lobby.luckyWheelTut = BuildLuckyWheelTutorial;
+    lobby.dailyRewardTemplate = [](Object& parent) -> Object& { return BuildDailyRewardPanel(parent).object(); };
     lobby.musicClip = FindSound("music/lobby");
     BuildButtons(screen, lobby);
 
@@ -209,11 +218,19 @@ LobbyState& BuildLobby(Object& scene) {
     BuildSubscribeState(panels);
     BuildLockFeatureState(panels);
     BuildFreeGemState(panels);
+    LuckyWheel& wheel = BuildLuckyWheelState(panels);
+    wheel.noCoinPanelTemplate = OpenWheelShortfall;
+    AddLuckyWheelTargets(wheel, *lobby.itemSpin);
     lobby.loginTemplate = [](Object& parent) -> Object& { return BuildLoginPanel(parent).object(); };
     lobby.logoutTemplate = [](Object& parent) -> Object& { return BuildLogoutPanel(parent).object(); };
     lobby.subStateMachine = panels.Add<StateMachine>();
     lobby.sub2StateMachine = BuildShopOverlay(scene);
     refill.sub2StateMachine = lobby.sub2StateMachine;
+    lobby.itemSpin->panels = lobby.subStateMachine;
+    wheel.onSpin = [item = lobby.itemSpin] {
+        if (item) item->SetItem();
+        if (const auto bar = CurrencyState::Find()) bar->SetNotiShop();
+    };
 
     // Over the panels, under the bar: what keeps the finger off while the lobby is busy.
     Object& cover = kit::Screen(scene, "Cover", theme::OVERLAY);

@@ -15,6 +15,7 @@
 #include "online/hosted/firebase_service_controller.h"
 #include "platform/account_services.h"
 #include "scenes/game.h"
+#include "support/daily_reward_taken.h"
 #include "support/outside_services.h"
 #include "support/runtime_test.h"
 
@@ -84,6 +85,7 @@ protected:
         driver.Restart();
         driver.Until("Splash");
         ASSERT_TRUE(driver.RunUntil([] { return DataController::Instance()->IsLoaded(); }));
+        TakeTodaysDailyReward();
         SceneController::Instance()->LoadScene(SceneName::MENU, false);
         driver.Until(SceneName::MENU);
         driver.Wait(0.5);

@@ -7,6 +7,7 @@
 #include "liveops/piggy/piggy_bank_controller.h"
 #include "scenes/game.h"
 #include "screens/lobby/lobby_state.h"
+#include "support/daily_reward_taken.h"
 #include "support/outside_services.h"
 #include "support/ready_ads.h"
 #include "support/runtime_test.h"
@@ -44,6 +45,7 @@ protected:
     }
 
     void EnterLobby() {
+        TakeTodaysDailyReward();
         SceneController::Instance()->LoadScene(SceneName::MENU, false);
         driver.Until(SceneName::MENU);
     }

@@ -24,6 +24,7 @@
 #include "screens/map/select_hotel_view.h"
 #include "screens/worlds/world_map_controller.h"
 #include "screens/worlds/world_view.h"
+#include "support/daily_reward_taken.h"
 #include "widgets/currency/currency_state.h"
 #include "widgets/kit.h"
 #include "widgets/lobby_link.h"
@@ -468,6 +469,7 @@ protected:
         data.SaveData();
         // As the start-up picks it: the next level is Los Angeles's first.
         LevelDataController::Instance()->InitCurrentLevel();
+        TakeTodaysDailyReward();
         SceneController::Instance()->LoadScene(SceneName::MENU, false);
         driver.Until(SceneName::MENU);
         driver.Wait(3.5);

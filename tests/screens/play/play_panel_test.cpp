@@ -7,6 +7,7 @@
 #include "journeys/level_journey.h"
 #include "screens/play/play_panel_state.h"
 #include "screens/upgrades/upgrade_panel_state.h"
+#include "support/daily_reward_taken.h"
 #include "widgets/currency/currency_state.h"
 #include "widgets/kit.h"
 #include "widgets/panels/message_popup.h"
@@ -24,6 +25,7 @@ protected:
     }
 
     void EnterLobby() {
+        TakeTodaysDailyReward();
         SceneController::Instance()->LoadScene(SceneName::MENU, false);
         driver.Until(SceneName::MENU);
         driver.Wait(1.5);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/runtime/object.h"
+
+namespace corvessa {
+
+class ItemSpin;
+class LuckyWheel;
+
+/// The wheel, as the state "LuckyWheel" of the lobby's panel machine.
+LuckyWheel& BuildLuckyWheelState(Object& machine);
+/// The wheel's button at a side of the lobby, with its mark for a free spin or the next spin's price. Its `panels`
+/// is the machine that holds the wheel.
+ItemSpin& BuildSpinButton(Object& sideBar);
+
+}  // namespace corvessa

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/time.h"
+#include "engine/storage/preferences.h"
+#include "liveops/daily_reward/daily_reward_controller.h"
+
+namespace corvessa {
+
+/// Today's daily reward marked as taken, for a test of the lobby that is about something else: past the tenth level
+/// the reward's popup would otherwise cover the lobby.
+inline void TakeTodaysDailyReward() {
+    Prefs().SetInt(DailyRewardController::LAST_REWARD_DAY, Time::Local().DayOfYear());
+}
+
+}  // namespace corvessa
