@@ -9,6 +9,7 @@
 #include "core/tutorial/event_manager.h"
 #include "core/utils.h"
 #include "engine/graphics/camera.h"
+#include "engine/runtime/time.h"
 #include "engine/storage/preferences.h"
 #include "flow/game_controller.h"
 #include "flow/level/boost_controls.h"
@@ -22,6 +23,7 @@
 #include "liveops/gifts/gift_code_panel.h"
 #include "liveops/gifts/gift_views.h"
 #include "liveops/gifts/panel_full_gift_box.h"
+#include "liveops/missions/mission_controller.h"
 #include "liveops/rewards/gift_code_reward.h"
 #include "liveops/rewards/reward_panel.h"
 #include "online/account/account_transaction_controller.h"
@@ -606,6 +608,8 @@ Stage HotelMap(int passed, double sinceBonus) {
     return [=](Driver& driver) {
         driver.Until("Splash");
         Progress(passed, 65);
+        // Today's missions have been shown.
+        Prefs().SetInt("LastLogIn", Time::Local().DayOfYear());
         if (sinceBonus >= 0) HotelDataController::Instance()->SetTimeStartCountDownBonus(1, Utils::Now() - sinceBonus);
         EnterLobby(driver);
         ShowWorld(1);
@@ -725,6 +729,32 @@ Stage PlayPanel(int id, std::vector<int> skins, std::vector<std::string> then = 
             driver.Tap(name);
             driver.Wait(1.2);
         }
+    };
+}
+
+/// The lobby at 24 passed levels with a day of missions: the first `claimable` at their targets, then `running`
+/// ones half way, then `claimed` ones. With `open`, the missions popup over it.
+Stage DailyMissions(int claimable, int running, int claimed, bool open) {
+    return [=](Driver& driver) {
+        driver.Until("Splash");
+        Progress(24, 48);
+        // Opened here, not by the entry sequence.
+        Prefs().SetInt("LastLogIn", Time::Local().DayOfYear());
+        MissionController& missions = *MissionController::Instance();
+        std::vector<MissionProgress>& day = DataController::Instance()->gameData.missionProgresses;
+        const int ids[] = {MissionId::COINS_EARNED, MissionId::HAPPY_GUEST, MissionId::FOOD_SERVED,
+                           MissionId::RIGHT_ROOM, MissionId::WIN_REWARD_DOUBLED};
+        day.clear();
+        for (int k = 0; k < claimable + running + claimed; ++k) {
+            const int target = missions.GetMission(ids[k]).target;
+            MissionProgress& mission = day.emplace_back(
+                ids[k], k < claimable || k >= claimable + running ? target : target / 2, MissionType::Daily);
+            mission.isDone = k >= claimable + running;
+        }
+        missions.ResetProgressChange();
+        EnterLobby(driver);
+        if (open) FindObject("SubCanvas")->Need<StateMachine>().ChangeState("DailyMissionState");
+        driver.Wait(1.2);
     };
 }
 
@@ -852,6 +882,9 @@ std::vector<Exhibit> Exhibits() {
         {"lock-map", LockedFeature(FeatureType::Map)},
         {"lock-missions", LockedFeature(FeatureType::Mission)},
         {"lock-market", LockedFeature(FeatureType::Market)},
+        {"missions-day", DailyMissions(2, 2, 1, true)},
+        {"missions-all-claimed", DailyMissions(0, 0, 5, true)},
+        {"missions-lobby", DailyMissions(1, 4, 0, false)},
         {"play-panel-first", PlayPanel(1, {0})},
         {"play-panel-hard", PlayPanel(20, {0}, {"Boost1000000"})},
         {"play-panel-gift", PlayPanel(14, {0}, {"GiftBox"})},

@@ -130,7 +130,7 @@ void MissionController::ResetDailyMissions() {
         if (GetMission(id).IsUnlock()) candidates.push_back(id);
     }
     if (candidates.size() < std::size_t(DAILY_COUNT)) {
-        Log::Error("Only {} daily missions are unlocked; the day gets those", candidates.size());
+        Log::Warning("Only {} daily missions are unlocked; the day gets those", candidates.size());
     }
     while (missionProgresses->size() < std::size_t(DAILY_COUNT) && !candidates.empty()) {
         const auto pick = candidates.begin() + Random().Int(0, int(candidates.size()));

@@ -17,6 +17,7 @@
 #include "engine/storage/preferences.h"
 #include "liveops/gifts/panel_full_gift_box.h"
 #include "liveops/gifts/subscribe_state.h"
+#include "liveops/missions/daily_mission_state.h"
 #include "online/adjust_controller.h"
 #include "online/hosted/firebase_service_controller.h"
 #include "online/push_notification_controller.h"
@@ -35,6 +36,9 @@ namespace {
 constexpr int HEARTS_FULL_NOTIFICATION = 1;
 /// Real seconds after an entry at which whatever a level or a panel left behind is undone.
 constexpr double FREEZE_GUARD_SECONDS = 3;
+/// The day of the year on which the entry sequence last opened the daily missions.
+constexpr std::string_view LAST_MISSION_DAY = "LastLogIn";
+constexpr int MISSION_TUTORIAL_PASSED = 23;
 
 LevelDataController& Levels() {
     return *LevelDataController::Instance();
@@ -126,6 +130,7 @@ void LobbyState::OnEnable() {
     popupRoutine = Start(SpawnPopupOnMenu());
     routines.push_back(Start(SetArrowActive()));
     routines.push_back(Start(CheckForMapActive()));
+    routines.push_back(Start(CheckForMissionActive()));
     SetNotiMap();
 }
 
@@ -182,11 +187,11 @@ Routine LobbyState::SpawnPopupOnMenu() {
     using Check = void (LobbyState::*)();
     // The daily reward, the daily missions, the offers, the VIP sale and the live events have their checks in this
     // row, between these, once those features are in the lobby.
-    static constexpr std::array<Check, 11> CHECKS{
-        &LobbyState::SpawnFullGiftBox,      &LobbyState::SpawnDelayReward,   &LobbyState::SpawnNewHotelPanel,
-        &LobbyState::SpawnSubscribe,        &LobbyState::SpawnChangeWorld,   &LobbyState::SpawnTutorialMenu,
-        &LobbyState::SpawnFeatureTutorial,  &LobbyState::SpawnBoostTutorial, &LobbyState::SpawnItemUnlockTutorial,
-        &LobbyState::SpawnCompletedUpgrade, &LobbyState::SpawnOutsidePanel,
+    static constexpr std::array<Check, 12> CHECKS{
+        &LobbyState::SpawnFullGiftBox,      &LobbyState::SpawnDelayReward,       &LobbyState::SpawnNewHotelPanel,
+        &LobbyState::SpawnSubscribe,        &LobbyState::SpawnChangeWorld,       &LobbyState::SpawnTutorialMenu,
+        &LobbyState::SpawnFeatureTutorial,  &LobbyState::SpawnBoostTutorial,     &LobbyState::SpawnItemUnlockTutorial,
+        &LobbyState::SpawnCompletedUpgrade, &LobbyState::SpawnDailyMissionPanel, &LobbyState::SpawnOutsidePanel,
     };
     for (const Check check : CHECKS) {
         co_await RealSeconds{CHECK_INTERVAL};
@@ -335,8 +340,10 @@ void LobbyState::SpawnTutorialMenu() {
 
 void LobbyState::SpawnFeatureTutorial() {
     if (!LatestPassLevel) return;
-    // The lucky wheel's, the missions' and the market's tutorials come at 16, 23 and 26 levels, with those features.
-    if (Levels().GetCurrentTotalPassedLevel() == MAP_PASSED && mapTut) Instantiate(mapTut);
+    // The lucky wheel's and the market's tutorials come at 16 and 26 levels, with those features.
+    const int passed = Levels().GetCurrentTotalPassedLevel();
+    if (passed == MAP_PASSED && mapTut) Instantiate(mapTut);
+    if (passed == MISSION_TUTORIAL_PASSED && missionTut) Instantiate(missionTut);
 }
 
 void LobbyState::SpawnBoostTutorial() {
@@ -367,6 +374,19 @@ void LobbyState::SpawnItemUnlockTutorial() {
 void LobbyState::SpawnCompletedUpgrade() {
     if (!upgradeCompletePanel) return;
     if (const std::vector<int> ids = FinishedUpgrades(); !ids.empty()) upgradeCompletePanel->Spawn(ids);
+}
+
+void LobbyState::SpawnDailyMissionPanel() {
+    const int today = Time::Local().DayOfYear();
+    if (LatestPassLevel || Prefs().GetInt(LAST_MISSION_DAY) == today || !DailyMissionState::IsUnlock()) return;
+    QueuePopup([this, today](Ref<Object> holder) {
+        if (!subStateMachine) return;
+        Object* state = subStateMachine->object().Find("DailyMissionState");
+        if (auto* missions = state ? state->Get<DailyMissionState>() : nullptr)
+            missions->popupHolder = std::move(holder);
+        subStateMachine->ChangeState("DailyMissionState");
+        Prefs().SetInt(LAST_MISSION_DAY, today);
+    });
 }
 
 void LobbyState::SpawnOutsidePanel() {

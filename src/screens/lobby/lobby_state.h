@@ -66,6 +66,8 @@ public:
     /// The red dot on the map button.
     Ref<Object> reputationNotiWorld;
     Ref<Object> upgradeBtn;
+    /// The daily missions' button, in its slot of the right side bar.
+    Ref<Object> missionIcon;
     Ref<Object> leftSideArrowUp, leftSideArrowDown, leftSideBg;
     Ref<Object> rightSideArrowUp, rightSideArrowDown, rightSideBg;
     Ref<Label> textLevelUnlockMap;
@@ -80,7 +82,7 @@ public:
     /// One world a hotel, by hotel id − 1.
     std::vector<Template> worlds;
     const AudioClip* musicClip = nullptr;
-    Template rateTemplate, loginTemplate, logoutTemplate, autoChangeWorld, suggestPlayTut, mapTut;
+    Template rateTemplate, loginTemplate, logoutTemplate, autoChangeWorld, suggestPlayTut, mapTut, missionTut;
     Ref<UpgradeCompletePanel> upgradeCompletePanel;
     Ref<UnlockFeaturePanel> unlockFeaturePanel;
     /// The upgrade screen, a state of `subStateMachine`.
@@ -111,6 +113,7 @@ public:
     void SpawnBoostTutorial();
     void SpawnItemUnlockTutorial();
     void SpawnCompletedUpgrade();
+    void SpawnDailyMissionPanel();
     void SpawnOutsidePanel();
     /// Whether the level's hotel has a gift box for it, not yet claimed.
     static bool CheckClaimGiftBox(const LevelData& level);
@@ -151,6 +154,7 @@ private:
     Routine CheckForFreeze();
     Routine SetArrowActive();
     Routine CheckForMapActive();
+    Routine CheckForMissionActive();
     Routine CheckForInactive(int initStamp);
     void QueuePopup(std::function<void(Ref<Object> holder)> open);
     void ShowFog(bool shown);

@@ -10,6 +10,8 @@
 #include "flow/level/second_chance_state.h"
 #include "liveops/gifts/gift_code_panel.h"
 #include "liveops/gifts/gift_views.h"
+#include "liveops/missions/daily_mission_lobby.h"
+#include "liveops/missions/daily_mission_view.h"
 #include "online/ads/ad_view_templates.h"
 #include "screens/hearts/refill_energy_state.h"
 #include "screens/hearts/refill_energy_view.h"
@@ -20,6 +22,7 @@
 #include "screens/map/map_tutorial.h"
 #include "screens/map/new_hotel_view.h"
 #include "screens/map/select_hotel_view.h"
+#include "screens/missions/mission_tutorial.h"
 #include "screens/play/play_panel_view.h"
 #include "screens/settings/save_progress_panel.h"
 #include "screens/settings/setting_state.h"
@@ -129,6 +132,9 @@ void BuildButtons(Object& screen, LobbyState& lobby) {
     lobby.reputationNotiWorld = *dot.object().parent();
     lobby.reputationNotiWorld->SetActive(false);
     lobby.switchWorldBtn = mapSlot;
+    Ref<Button> missions;
+    lobby.missionIcon = BuildDailyMissionLobby(rightButtons, missions).object();
+    missions->onClick.Add(lobby, &LobbyState::OnClickDailyMission);
     lobby.rightSideBtns = right;
 
     // Along the bottom: the upgrades, and the next level.
@@ -169,6 +175,7 @@ LobbyState& BuildLobby(Object& scene) {
     }
     lobby.autoChangeWorld = BuildAutoChangeWorld;
     lobby.mapTut = BuildMapTutorial;
+    lobby.missionTut = BuildMissionTutorial;
     lobby.musicClip = FindSound("music/lobby");
     BuildButtons(screen, lobby);
 
@@ -186,6 +193,7 @@ LobbyState& BuildLobby(Object& scene) {
     BuildFullGiftBoxState(panels);
     BuildSubscribeState(panels);
     BuildLockFeatureState(panels);
+    BuildDailyMissionState(panels);
     lobby.loginTemplate = [](Object& parent) -> Object& { return BuildLoginPanel(parent).object(); };
     lobby.logoutTemplate = [](Object& parent) -> Object& { return BuildLogoutPanel(parent).object(); };
     lobby.subStateMachine = panels.Add<StateMachine>();

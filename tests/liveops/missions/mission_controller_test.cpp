@@ -174,13 +174,11 @@ TEST_F(Missions, WithFewerThanFiveUnlockedTheDrawEndsWithThoseItHas) {
     for (const MissionProgress& mission : day()) ids.push_back(mission.id);
     std::ranges::sort(ids);
     EXPECT_THAT(ids, ElementsAre(3, 7, 10));
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Only 3 daily missions")));
 
     for (MissionDefinition& definition : definitions) definition.hotelUnlock = 9;
     day().clear();
     missions().InitializeMissionController(day());
     EXPECT_TRUE(day().empty());
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Only 0 daily missions")));
 }
 
 TEST_F(Missions, AFinishedMissionIsClaimedOnceForThreeGems) {

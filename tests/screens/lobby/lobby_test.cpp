@@ -3,6 +3,7 @@
 #include "core/scenes/scene_controller.h"
 #include "core/utils.h"
 #include "engine/runtime/scenes.h"
+#include "engine/runtime/time.h"
 #include "engine/storage/preferences.h"
 #include "scenes/game.h"
 #include "screens/lobby/lobby_state.h"
@@ -141,6 +142,8 @@ TEST_F(Lobby, ARatePromptFollowsTheTwelfthWinUnlessThePlayerHasRated) {
 
 TEST_F(Lobby, WithEveryLevelOfItsHotelPassedPlaySaysComingSoonAndDoesNothing) {
     Pass(LevelDataController::Instance()->GetTotalHotelLevels(1));
+    // Today's missions have been shown.
+    Prefs().SetInt("LastLogIn", Time::Local().DayOfYear());
     EnterLobby();
     driver.Wait(1);
     EXPECT_THAT(PlayNumber(), HasSubstr("Coming"));
