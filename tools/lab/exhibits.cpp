@@ -733,7 +733,7 @@ Stage PlayPanel(int id, std::vector<int> skins, std::vector<std::string> then = 
 }
 
 /// The lobby at 24 passed levels with a day of missions: the first `claimable` at their targets, then `running`
-/// ones half way, then `claimed` ones. With `open`, the missions popup over it.
+/// ones half way, then `claimed` ones. With `open`, the missions popup over it; else the toast of a report.
 Stage DailyMissions(int claimable, int running, int claimed, bool open) {
     return [=](Driver& driver) {
         driver.Until("Splash");
@@ -753,8 +753,13 @@ Stage DailyMissions(int claimable, int running, int claimed, bool open) {
         }
         missions.ResetProgressChange();
         EnterLobby(driver);
-        if (open) FindObject("SubCanvas")->Need<StateMachine>().ChangeState("DailyMissionState");
-        driver.Wait(1.2);
+        if (open) {
+            FindObject("SubCanvas")->Need<StateMachine>().ChangeState("DailyMissionState");
+        } else {
+            // Progress made in the lobby, replayed by the button's toast.
+            Announce(YarroMessageType::OnProgressingMission, {MissionId::HAPPY_GUEST, 3});
+        }
+        driver.Wait(1.4);
     };
 }
 

@@ -130,7 +130,7 @@ DailyMissionState& BuildDailyMissionState(Object& machine) {
     return panel;
 }
 
-DailyMissionLobby& BuildDailyMissionLobby(Object& sideBar, Ref<Button>& button) {
+DailyMissionLobby& BuildDailyMissionLobby(Object& sideBar, Object& screen, Ref<Button>& button) {
     Button& tap = kit::CaptionedButton(sideBar, "MissionButton", kit::Secondary, "missions/icon_missions",
                                        Tr("missions", "Missions"));
     button = tap;
@@ -149,16 +149,16 @@ DailyMissionLobby& BuildDailyMissionLobby(Object& sideBar, Ref<Button>& button) 
     Label& time = kit::Badge(tap, "CountDown", "", kit::Secondary);
     time.SetStyle(theme::ON_COLOR.Sized(16));
     Box::Of(time).Sized(76, 22);
-    Box::Of(*time.object().parent()).CenteredOn(Anchor::TOP, {0, 2});
+    Box::Of(*time.object().parent()).CenteredOn(Anchor::BOTTOM, {0, 18});
     lobby.countDownText = time;
     lobby.timeMask = *time.object().parent();
 
-    // The toast stands beside the button, over the lobby.
-    Stack& toast = kit::Card(slot, "Toast");
+    // The toast stands beside the side bar, out of its scrolling window.
+    Stack& toast = kit::Card(screen, "MissionToast");
     toast.flow = Stack::Flow::Column;
     toast.gap = 4;
     toast.padding = {14, 8, 14, 10};
-    Box::Of(toast).Sized(260, AUTO).CenteredOn(Anchor::LEFT, {-150, 10});
+    Box::Of(toast).Sized(260, AUTO).CenteredOn(Anchor::RIGHT, {-310, 40});
     Stack& line = kit::Row(toast, 6, "Line");
     lobby.missionText = kit::Text(line, "Name", "", theme::HEADING.Sized(20));
     Box::Of(*lobby.missionText).Sized(190, 26);

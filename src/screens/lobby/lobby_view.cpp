@@ -133,7 +133,7 @@ void BuildButtons(Object& screen, LobbyState& lobby) {
     lobby.reputationNotiWorld->SetActive(false);
     lobby.switchWorldBtn = mapSlot;
     Ref<Button> missions;
-    lobby.missionIcon = BuildDailyMissionLobby(rightButtons, missions).object();
+    lobby.missionIcon = BuildDailyMissionLobby(rightButtons, screen, missions).object();
     missions->onClick.Add(lobby, &LobbyState::OnClickDailyMission);
     lobby.rightSideBtns = right;
 

@@ -6,6 +6,7 @@
 #include "core/scenes/scene_controller.h"
 #include "engine/runtime/time.h"
 #include "engine/storage/preferences.h"
+#include "flow/tutorial/tutorial_steps.h"
 #include "liveops/missions/daily_mission_lobby.h"
 #include "liveops/missions/daily_mission_state.h"
 #include "liveops/missions/mission_controller.h"
@@ -63,7 +64,10 @@ protected:
         driver.Wait(1);
     }
     static StateMachine& Panels() { return FindObject("SubCanvas")->Need<StateMachine>(); }
-    static std::string Panel() { return Panels().currentState()->name; }
+    static std::string Panel() {
+        const Object* state = Panels().currentState();
+        return state ? state->name : "none";
+    }
     /// The missions of the rows that are shown, in display order.
     static std::vector<int> Rows() {
         std::vector<int> ids;
@@ -223,7 +227,7 @@ TEST_F(MissionScreens, TheLobbyOpensThePopupOnceADayAndCloseLetsTheQueueGoOn) {
     driver.Tap("DailyMissionState/Window/Close");
     driver.Wait(0.5);
     EXPECT_EQ(Panel(), "EmptyState");
-    EXPECT_EQ(FindObject("DailyMissionState")->Need<DailyMissionState>().popupHolder, nullptr);
+    EXPECT_FALSE(Panels().object().Need("DailyMissionState").Need<DailyMissionState>().popupHolder);
 
     EnterLobby();
     driver.Wait(1);
@@ -243,15 +247,36 @@ TEST_F(MissionScreens, AReportInTheLobbyMovesTheMarkAndTheToastThenClearsTheGain
     EXPECT_TRUE(driver.IsShown("MissionButton/Noti")) << "the reported mission reaches its target";
 
     driver.Wait(1.1);
-    EXPECT_TRUE(driver.IsShown("MissionButtonSlot/Toast"));
-    EXPECT_EQ(driver.TextOf("Toast/Line/Name"), "Coin Collector");
+    EXPECT_TRUE(driver.IsShown("MissionToast"));
+    EXPECT_EQ(driver.TextOf("MissionToast/Line/Name"), "Coin Collector");
     driver.Wait(2);
-    EXPECT_EQ(driver.TextOf("Toast/Line/Name"), "Room Service");
-    EXPECT_TRUE(driver.IsShown("Toast/Line/Tick"));
+    EXPECT_EQ(driver.TextOf("MissionToast/Line/Name"), "Room Service");
+    EXPECT_TRUE(driver.IsShown("MissionToast/Line/Tick"));
     driver.Wait(2.1);
-    EXPECT_FALSE(driver.IsShown("MissionButtonSlot/Toast"));
+    EXPECT_FALSE(driver.IsShown("MissionToast"));
     EXPECT_EQ(missions().progressChanges[COINS], 0);
     EXPECT_EQ(missions().progressChanges[FOOD], 0);
+}
+
+TEST_F(MissionScreens, WinningTheTwentyThirdLevelBringsTheTutorialThatLeadsIntoThePopup) {
+    Pass(23);
+    Holding({{HAPPY, Target(HAPPY)}, {COINS, 0}});
+    LevelDataController& levels = *LevelDataController::Instance();
+    levels.latestPassLevel = levels.GetLevelData(1, 23);
+    levels.totalCoinGain = 100;
+    data().SetGem(0);
+    EnterLobby();
+    ASSERT_TRUE(driver.RunUntil([&] { return driver.IsShown("Step0_greeting/TutorialTap"); }, 6));
+    // Won just now: the entry check leaves the popup to the tutorial.
+    EXPECT_EQ(Panel(), "EmptyState");
+    driver.Tap("Step0_greeting/TutorialTap");
+    ASSERT_TRUE(driver.RunUntil([&] { return Panel() == "DailyMissionState"; }, 3));
+    ASSERT_TRUE(driver.RunUntil([] { return FindAllOfType<TutorialRoot>().empty(); }, 8));
+    driver.Tap("Mission0/Ends/Claim");
+    EXPECT_EQ(data().Gem(), MissionController::CLAIM_GEMS);
+    driver.Tap("DailyMissionState/Window/Close");
+    driver.Wait(0.5);
+    EXPECT_EQ(Panel(), "EmptyState");
 }
 
 }  // namespace
