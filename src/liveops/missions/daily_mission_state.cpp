@@ -137,6 +137,13 @@ void DailyMissionState::OnEnable() {
 void DailyMissionState::OnDisable() {
     barMode.Leave();
     countDown.Stop();
+    // Closed in the second before the bonus: its wait stops with the popup, so the panel comes at once.
+    if (std::exchange(bonusDue, false)) SpawnBonus();
+}
+
+void DailyMissionState::SpawnBonus() const {
+    RewardPanel::Spawn(
+        rewardPanel, BonusPack(), true, [] { Announce(YarroMessageType::OnDataChange); }, true, false, "default", 2);
 }
 
 Routine DailyMissionState::Enter() {
@@ -210,9 +217,7 @@ Routine DailyMissionState::DelayReward() {
         FirebaseServiceController::LogEvent(MissionController::EVENT, {{"source", std::string("finish_all_mission")}});
     }
     co_await RealSeconds{BONUS_DELAY_SECONDS};
-    bonusDue = false;
-    RewardPanel::Spawn(
-        rewardPanel, BonusPack(), true, [] { Announce(YarroMessageType::OnDataChange); }, true, false, "default", 2);
+    if (std::exchange(bonusDue, false)) SpawnBonus();
 }
 
 void DailyMissionState::OnAppQuit() {

@@ -81,6 +81,7 @@ private:
     Routine CountDown();
     Routine DelayReward();
     Routine Leave(std::string state, bool closing);
+    void SpawnBonus() const;
 
     BarMode barMode;
     RoutineHandle countDown;

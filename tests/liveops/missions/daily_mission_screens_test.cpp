@@ -207,6 +207,27 @@ TEST_F(MissionScreens, QuittingBeforeTheBonusPanelStillCreditsTheBonusOnce) {
     EXPECT_TRUE(day()[0].isDone);
 }
 
+TEST_F(MissionScreens, ClosingThePopupBeforeTheBonusBringsItAtOnce) {
+    Pass(24);
+    MissionsShownToday();
+    Holding({{COINS, Target(COINS)}});
+    data().SetGem(0);
+    EnterLobby();
+    OpenPopup();
+    driver.Tap("Mission0/Ends/Claim");
+    driver.Tap("DailyMissionState/Window/Close");
+    driver.Wait(0.5);
+    EXPECT_EQ(Panel(), "EmptyState");
+    driver.Until("Continue");
+    driver.Tap("Continue");
+    driver.Wait(2);
+    EXPECT_EQ(data().Gem(), MissionController::CLAIM_GEMS + MissionController::BONUS_GEMS);
+    // Once only.
+    driver.Wait(3);
+    EXPECT_FALSE(driver.IsShown("RewardPanel"));
+    EXPECT_EQ(data().Gem(), MissionController::CLAIM_GEMS + MissionController::BONUS_GEMS);
+}
+
 TEST_F(MissionScreens, GoClosesThePopupIntoTheMissionsPanel) {
     Pass(24);
     MissionsShownToday();
