@@ -763,6 +763,17 @@ Stage DailyMissions(int claimable, int running, int claimed, bool open) {
     };
 }
 
+/// Back in the lobby from winning the 23rd level: the missions' tutorial points at their button.
+void MissionsTutorial(Driver& driver) {
+    driver.Until("Splash");
+    Progress(23, 48);
+    LevelDataController& levels = *LevelDataController::Instance();
+    levels.latestPassLevel = levels.GetLevelData(1, 23);
+    levels.totalCoinGain = 100;
+    EnterLobby(driver);
+    driver.Wait(3);
+}
+
 /// The lobby once every source of adverts has its creatives, shown through one source alone.
 Stage Advert(std::function<IAdsInterface*()> source, bool video, double seconds, bool load = false) {
     return [=](Driver& driver) {
@@ -890,6 +901,7 @@ std::vector<Exhibit> Exhibits() {
         {"missions-day", DailyMissions(2, 2, 1, true)},
         {"missions-all-claimed", DailyMissions(0, 0, 5, true)},
         {"missions-lobby", DailyMissions(1, 4, 0, false)},
+        {"missions-tutorial", MissionsTutorial},
         {"play-panel-first", PlayPanel(1, {0})},
         {"play-panel-hard", PlayPanel(20, {0}, {"Boost1000000"})},
         {"play-panel-gift", PlayPanel(14, {0}, {"GiftBox"})},
