@@ -9,6 +9,7 @@
 #include "core/config/skin_data_controller.h"
 #include "core/save/data_controller.h"
 #include "core/tutorial/event_manager.h"
+#include "liveops/missions/mission_controller.h"
 #include "liveops/piggy/piggy_bank_controller.h"
 #include "liveops/piggy/piggy_bank_screens.h"
 #include "liveops/rewards/iap_pack_controller.h"
@@ -22,6 +23,10 @@
 
 namespace corvessa {
 namespace {
+
+void InitializeMissions() {
+    MissionController::Instance()->InitializeMissionController(DataController::Instance()->gameData.missionProgresses);
+}
 
 /// The order matters: the ad pacing, for one, goes by the player class.
 std::vector<DataController::StartUpStep> StartUpSteps(Ref<IAPSilentProcesser> silentGrant) {
@@ -38,11 +43,12 @@ std::vector<DataController::StartUpStep> StartUpSteps(Ref<IAPSilentProcesser> si
              if (silentGrant) silentGrant->canProcessIAP = true;
          }},
         {"current level", [] { LevelDataController::Instance()->InitCurrentLevel(); }},
+        {"daily missions", InitializeMissions},
     };
 }
 
-/// What keeps state drawn from the record, pointed at a record from the cloud. The live events and the daily missions
-/// join these when they come.
+/// What keeps state drawn from the record, pointed at a record from the cloud. The live events join these when they
+/// come.
 std::vector<DataController::StartUpStep> AdoptionSteps() {
     return {
         {"tutorial triggers",
@@ -50,6 +56,7 @@ std::vector<DataController::StartUpStep> AdoptionSteps() {
              if (const auto tutorials = EventManager::Find()) tutorials->PointAtRecord();
          }},
         {"current level", [] { LevelDataController::Instance()->InitCurrentLevel(); }},
+        {"daily missions", InitializeMissions},
     };
 }
 
@@ -66,11 +73,13 @@ void BuildDataControllers(Object& scene) {
     AddLasting<EventManager>(scene);
     AddLasting<IAPPackController>(scene);
     AddLasting<SpinDataController>(scene);
+    AddLasting<MissionController>(scene);
     auto& silentGrant = scene.AddChild("IAPSilentProcesser").Add<IAPSilentProcesser>();
 
     auto& data = AddLasting<DataController>(scene);
     data.startUpSteps = StartUpSteps(silentGrant);
     data.adoptionSteps = AdoptionSteps();
+    data.wipeSteps = {{"daily missions", InitializeMissions}};
     // Nothing goes up while a sign-in's merge is pending, so that a poorer local record cannot overwrite the cloud's.
     data.isLoggedIn = [] {
         return AccountTransactionController::IsLoggedIn() && !FirebaseServiceController::IsMergePending();

@@ -104,6 +104,8 @@ TEST_F(Boot, ANewcomerWithoutANetworkStillBeginsTheTutorial) {
     Launch();
     ReachSplash();
     EXPECT_THAT(TakeErrors(), ElementsAre("cant fetch remote config: the network is unreachable"));
+    // What the start-up logged, such as the day's missions.
+    TakeEvents(driver, "analytics", {"name"});
     driver.Tap("Play");
     driver.Until("Hotel_1_1");
     EXPECT_THAT(TakeEvents(driver, "analytics", {"name"}), ElementsAre("tutorial_begin"));

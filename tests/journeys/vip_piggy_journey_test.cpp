@@ -52,6 +52,7 @@ protected:
     void EnterLobby() {
         LevelDataController::Instance()->InitCurrentLevel();
         TakeTodaysDailyReward();
+        SeeTodaysMissions();
         SceneController::Instance()->LoadScene(SceneName::MENU, false);
         driver.Until(SceneName::MENU);
         driver.Wait(1.5);

@@ -120,6 +120,7 @@ TEST_F(Hosted, ATestDeviceHoldsBackTheEconomyAndNothingElse) {
     LevelDataController::Instance()->InitCurrentLevel();
     record().lostCount = 3;
     data().UseBoost(int(BoostType::Candy));  // the free one
+    Sent();                                  // what the start-up sent, such as the day's missions
 
     sendEconomy();
     EXPECT_THAT(Sent(),

@@ -13,4 +13,9 @@ inline void TakeTodaysDailyReward() {
     Prefs().SetInt(DailyRewardController::LAST_REWARD_DAY, Time::Local().DayOfYear());
 }
 
+/// Today's daily missions marked as shown, for the same reason past the twenty-second level.
+inline void SeeTodaysMissions() {
+    Prefs().SetInt("LastLogIn", Time::Local().DayOfYear());
+}
+
 }  // namespace corvessa

@@ -25,6 +25,7 @@
 #include "liveops/gifts/gift_code_panel.h"
 #include "liveops/gifts/gift_views.h"
 #include "liveops/gifts/panel_full_gift_box.h"
+#include "liveops/missions/mission_controller.h"
 #include "liveops/piggy/piggy_bank_controller.h"
 #include "liveops/piggy/piggy_bank_screens.h"
 #include "liveops/rewards/gift_code_reward.h"
@@ -77,8 +78,10 @@ void EnterLobbyOnDay(Driver& driver, bool dailyRewardDue) {
     driver.Wait(1.5);
 }
 
-/// The lobby with today's daily reward taken: past the tenth level its popup would cover every exhibit.
+/// The lobby with today's daily reward taken and today's missions shown: past the tenth and the twenty-second level
+/// their popups would cover every exhibit.
 void EnterLobby(Driver& driver) {
+    Prefs().SetInt("LastLogIn", Time::Local().DayOfYear());
     EnterLobbyOnDay(driver, false);
 }
 
@@ -737,6 +740,8 @@ Stage HotelMap(int passed, double sinceBonus) {
     return [=](Driver& driver) {
         driver.Until("Splash");
         Progress(passed, 65);
+        // Today's missions have been shown.
+        Prefs().SetInt("LastLogIn", Time::Local().DayOfYear());
         if (sinceBonus >= 0) HotelDataController::Instance()->SetTimeStartCountDownBonus(1, Utils::Now() - sinceBonus);
         EnterLobby(driver);
         ShowWorld(1);
@@ -857,6 +862,48 @@ Stage PlayPanel(int id, std::vector<int> skins, std::vector<std::string> then = 
             driver.Wait(1.2);
         }
     };
+}
+
+/// The lobby at 24 passed levels with a day of missions: the first `claimable` at their targets, then `running`
+/// ones half way, then `claimed` ones. With `open`, the missions popup over it; else the toast of a report.
+Stage DailyMissions(int claimable, int running, int claimed, bool open) {
+    return [=](Driver& driver) {
+        driver.Until("Splash");
+        Progress(24, 48);
+        // Opened here, not by the entry sequence.
+        Prefs().SetInt("LastLogIn", Time::Local().DayOfYear());
+        MissionController& missions = *MissionController::Instance();
+        std::vector<MissionProgress>& day = DataController::Instance()->gameData.missionProgresses;
+        const int ids[] = {MissionId::COINS_EARNED, MissionId::HAPPY_GUEST, MissionId::FOOD_SERVED,
+                           MissionId::RIGHT_ROOM, MissionId::WIN_REWARD_DOUBLED};
+        day.clear();
+        for (int k = 0; k < claimable + running + claimed; ++k) {
+            const int target = missions.GetMission(ids[k]).target;
+            MissionProgress& mission = day.emplace_back(
+                ids[k], k < claimable || k >= claimable + running ? target : target / 2, MissionType::Daily);
+            mission.isDone = k >= claimable + running;
+        }
+        missions.ResetProgressChange();
+        EnterLobby(driver);
+        if (open) {
+            FindObject("SubCanvas")->Need<StateMachine>().ChangeState("DailyMissionState");
+        } else {
+            // Progress made in the lobby, replayed by the button's toast.
+            Announce(YarroMessageType::OnProgressingMission, {MissionId::HAPPY_GUEST, 3});
+        }
+        driver.Wait(1.4);
+    };
+}
+
+/// Back in the lobby from winning the 23rd level: the missions' tutorial points at their button.
+void MissionsTutorial(Driver& driver) {
+    driver.Until("Splash");
+    Progress(23, 48);
+    LevelDataController& levels = *LevelDataController::Instance();
+    levels.latestPassLevel = levels.GetLevelData(1, 23);
+    levels.totalCoinGain = 100;
+    EnterLobby(driver);
+    driver.Wait(3);
 }
 
 /// The lobby once every source of adverts has its creatives, shown through one source alone.
@@ -1010,6 +1057,10 @@ std::vector<Exhibit> Exhibits() {
         {"lock-map", LockedFeature(FeatureType::Map)},
         {"lock-missions", LockedFeature(FeatureType::Mission)},
         {"lock-market", LockedFeature(FeatureType::Market)},
+        {"missions-day", DailyMissions(2, 2, 1, true)},
+        {"missions-all-claimed", DailyMissions(0, 0, 5, true)},
+        {"missions-lobby", DailyMissions(1, 4, 0, false)},
+        {"missions-tutorial", MissionsTutorial},
         {"play-panel-first", PlayPanel(1, {0})},
         {"play-panel-hard", PlayPanel(20, {0}, {"Boost1000000"})},
         {"play-panel-gift", PlayPanel(14, {0}, {"GiftBox"})},

@@ -27,6 +27,7 @@ public:
     virtual Text GetSkinData() const { return Get("skin_data", "skin_data"); }
     virtual Text GetGiftBoxData() const { return Get("gift_box_data", "gift_box_data"); }
     virtual Text GetPlayerClassifyData() const { return Get("player_classify_data", "player_classify_data"); }
+    virtual Text GetMissionTargetConfigs() const { return Get("mission_targets", "mission_targets"); }
 
     /// Every active remote value by its key, whether or not this run's fetch has completed.
     virtual NameMap<std::string> RemoteValues() const { return {}; }

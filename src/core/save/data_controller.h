@@ -33,6 +33,8 @@ public:
     /// Run in order when a record from elsewhere takes the place of the one in use, to point whatever keeps state
     /// drawn from the record at the new one.
     std::vector<StartUpStep> adoptionSteps;
+    /// Run in order once a wipe has given the player a new record.
+    std::vector<StartUpStep> wipeSteps;
     /// The cloud save. Without these nothing is pushed.
     std::function<bool()> isLoggedIn;
     std::function<void()> postData;
@@ -48,6 +50,8 @@ public:
     void SaveData();
     /// Replaces the record by a new player's. Does not save.
     void ResetData();
+    /// Runs `wipeSteps`, for a wipe that has called `ResetData`.
+    void AfterWipe() const { RunSteps(wipeSteps); }
     /// Replaces the record by one from elsewhere, migrated to the configuration. Does not save.
     void ReplaceData(GameData record);
     /// Replaces the record by one from elsewhere, as a load would: migrated, saved, with `adoptionSteps` run and

@@ -38,6 +38,7 @@ void WipePlayerData() {
     DeleteRecordFiles(Runtime::Current().dataFolder().path());
     DataController::Instance()->ResetData();
     if (const auto tutorials = EventManager::Find()) tutorials->ResetData();
+    DataController::Instance()->AfterWipe();
 }
 
 }  // namespace corvessa

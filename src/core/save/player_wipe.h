@@ -10,8 +10,8 @@ namespace corvessa {
 int DeleteRecordFiles(const Path& folder);
 
 /// Leaves the device as a new player's: the next level is level 1 of hotel 1, the preferences and the record files of
-/// the data folder are gone, the save record is a fresh one and the tutorial triggers follow it. Saves nothing: the
-/// caller saves once it has done the rest.
+/// the data folder are gone, the save record is a fresh one, and the tutorial triggers and the data controller's
+/// `wipeSteps` follow it. Saves nothing: the caller saves once it has done the rest.
 void WipePlayerData();
 
 }  // namespace corvessa

@@ -60,7 +60,7 @@ public:
     Text GetLuckyWheelRatios() const { return Get("lucky_wheel_ratio"); }
     Text GetMarketData() const { return Get("market_data"); }
     Text GetAdRewardsData() const { return Get("ad_rewards"); }
-    Text GetMissionTargetConfigs() const { return Get("mission_targets"); }
+    Text GetMissionTargetConfigs() const override { return Get("mission_targets"); }
     Text GetBattlePassLevelData() const { return Get("battle_pass_data"); }
     Text GetLevelData(std::string_view key) const;
     /// The level from which the cross-promotion icon shows, such as "1_10".

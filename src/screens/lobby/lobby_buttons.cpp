@@ -122,6 +122,7 @@ void LobbyState::OnClickMarket() {
 }
 
 Object* LobbyState::FeatureIcon(FeatureType feature) {
+    if (feature == FeatureType::Mission) return missionIcon.get();
     return feature == FeatureType::Map ? switchWorldBtn.get() : nullptr;
 }
 
@@ -226,6 +227,14 @@ Routine LobbyState::SetArrowActive() {
         ShowArrows(leftSideBtns.get(), leftSideArrowUp.get(), leftSideArrowDown.get(), leftSideBg.get());
         ShowArrows(rightSideBtns.get(), rightSideArrowUp.get(), rightSideArrowDown.get(), rightSideBg.get());
         co_await RealSeconds{0.25};
+    }
+}
+
+Routine LobbyState::CheckForMissionActive() {
+    co_await RealSeconds{0.5};
+    // The button's own part, `DailyMissionLobby`, gives it its look; only its press effect is switched here.
+    if (ButtonEffect* effect = missionIcon ? missionIcon->GetInChildren<ButtonEffect>() : nullptr) {
+        effect->IsEnable = Passed() >= MISSION_PASSED;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "liveops/daily_reward/daily_reward_controller.h"
 #include "liveops/gifts/panel_full_gift_box.h"
 #include "liveops/gifts/subscribe_state.h"
+#include "liveops/missions/daily_mission_state.h"
 #include "liveops/piggy/piggy_bank_controller.h"
 #include "liveops/vip/vip_member.h"
 #include "liveops/vip/vip_member_data.h"
@@ -40,6 +41,9 @@ namespace {
 constexpr int HEARTS_FULL_NOTIFICATION = 1;
 /// Real seconds after an entry at which whatever a level or a panel left behind is undone.
 constexpr double FREEZE_GUARD_SECONDS = 3;
+/// The day of the year on which the entry sequence last opened the daily missions.
+constexpr std::string_view LAST_MISSION_DAY = "LastLogIn";
+constexpr int MISSION_TUTORIAL_PASSED = 23;
 
 LevelDataController& Levels() {
     return *LevelDataController::Instance();
@@ -137,6 +141,7 @@ void LobbyState::OnEnable() {
     popupRoutine = Start(SpawnPopupOnMenu());
     routines.push_back(Start(SetArrowActive()));
     routines.push_back(Start(CheckForMapActive()));
+    routines.push_back(Start(CheckForMissionActive()));
     SetNotiMap();
     Subscribe(*this, {YarroMessageType::OnBuyIAP});
 }
@@ -193,14 +198,14 @@ Routine LobbyState::CheckForFreeze() {
 
 Routine LobbyState::SpawnPopupOnMenu() {
     using Check = void (LobbyState::*)();
-    // The daily missions, the offers and the live events have their checks in this row, between these, once those
-    // features are in the lobby.
-    static constexpr std::array<Check, 13> CHECKS{
+    // The offers and the live events have their checks in this row, between these, once those features are in the
+    // lobby.
+    static constexpr std::array<Check, 14> CHECKS{
         &LobbyState::SpawnFullGiftBox,      &LobbyState::SpawnDelayReward,      &LobbyState::SpawnNewHotelPanel,
         &LobbyState::SpawnSubscribe,        &LobbyState::SpawnChangeWorld,      &LobbyState::SpawnTutorialMenu,
         &LobbyState::SpawnFeatureTutorial,  &LobbyState::SpawnBoostTutorial,    &LobbyState::SpawnItemUnlockTutorial,
-        &LobbyState::SpawnDailyRewardPanel, &LobbyState::SpawnCompletedUpgrade, &LobbyState::SpawnOutsidePanel,
-        &LobbyState::SpawnSaleVip,
+        &LobbyState::SpawnDailyRewardPanel, &LobbyState::SpawnCompletedUpgrade, &LobbyState::SpawnDailyMissionPanel,
+        &LobbyState::SpawnOutsidePanel,     &LobbyState::SpawnSaleVip,
     };
     for (const Check check : CHECKS) {
         co_await RealSeconds{CHECK_INTERVAL};
@@ -377,10 +382,11 @@ void LobbyState::SpawnSaleVip() {
 
 void LobbyState::SpawnFeatureTutorial() {
     if (!LatestPassLevel) return;
-    // The missions' and the market's tutorials come at 23 and 26 levels, with those features.
+    // The market's tutorial comes at 26 levels, with the market.
     const int passed = Levels().GetCurrentTotalPassedLevel();
     if (passed == MAP_PASSED && mapTut) Instantiate(mapTut);
     if (passed == LUCKY_WHEEL_PASSED && luckyWheelTut) Instantiate(luckyWheelTut);
+    if (passed == MISSION_TUTORIAL_PASSED && missionTut) Instantiate(missionTut);
 }
 
 void LobbyState::SpawnBoostTutorial() {
@@ -417,6 +423,19 @@ void LobbyState::SpawnDailyRewardPanel() {
 void LobbyState::SpawnCompletedUpgrade() {
     if (!upgradeCompletePanel) return;
     if (const std::vector<int> ids = FinishedUpgrades(); !ids.empty()) upgradeCompletePanel->Spawn(ids);
+}
+
+void LobbyState::SpawnDailyMissionPanel() {
+    const int today = Time::Local().DayOfYear();
+    if (LatestPassLevel || Prefs().GetInt(LAST_MISSION_DAY) == today || !DailyMissionState::IsUnlock()) return;
+    QueuePopup([this, today](Ref<Object> holder) {
+        if (!subStateMachine) return;
+        Object* state = subStateMachine->object().Find("DailyMissionState");
+        if (auto* missions = state ? state->Get<DailyMissionState>() : nullptr)
+            missions->popupHolder = std::move(holder);
+        subStateMachine->ChangeState("DailyMissionState");
+        Prefs().SetInt(LAST_MISSION_DAY, today);
+    });
 }
 
 void LobbyState::SpawnOutsidePanel() {

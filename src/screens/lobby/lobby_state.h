@@ -75,6 +75,8 @@ public:
     /// The VIP membership's button, with the sale's tag and countdown.
     Ref<Object> vipIcon, tagVipIcon;
     Ref<Label> textCountDownVip;
+    /// The daily missions' button, in its slot of the right side bar.
+    Ref<Object> missionIcon;
     Ref<Object> leftSideArrowUp, leftSideArrowDown, leftSideBg;
     Ref<Object> rightSideArrowUp, rightSideArrowDown, rightSideBg;
     Ref<Label> textLevelUnlockMap;
@@ -89,7 +91,7 @@ public:
     /// One world a hotel, by hotel id − 1.
     std::vector<Template> worlds;
     const AudioClip* musicClip = nullptr;
-    Template rateTemplate, loginTemplate, logoutTemplate, autoChangeWorld, suggestPlayTut, mapTut;
+    Template rateTemplate, loginTemplate, logoutTemplate, autoChangeWorld, suggestPlayTut, mapTut, missionTut;
     Template luckyWheelTut;
     /// The daily reward popup, of which the entry sequence makes a copy.
     Template dailyRewardTemplate;
@@ -128,6 +130,7 @@ public:
     void SpawnItemUnlockTutorial();
     void SpawnDailyRewardPanel();
     void SpawnCompletedUpgrade();
+    void SpawnDailyMissionPanel();
     void SpawnOutsidePanel();
     void SpawnSaleVip();
     /// Whether the level's hotel has a gift box for it, not yet claimed.
@@ -176,6 +179,7 @@ private:
     Routine CheckForFreeze();
     Routine SetArrowActive();
     Routine CheckForMapActive();
+    Routine CheckForMissionActive();
     Routine CheckForInactive(int initStamp);
     Routine CountDownSaleVipMember();
     void QueuePopup(std::function<void(Ref<Object> holder)> open);

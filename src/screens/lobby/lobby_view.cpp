@@ -13,6 +13,8 @@
 #include "liveops/free_gems/free_gem_views.h"
 #include "liveops/gifts/gift_code_panel.h"
 #include "liveops/gifts/gift_views.h"
+#include "liveops/missions/daily_mission_lobby.h"
+#include "liveops/missions/daily_mission_view.h"
 #include "liveops/piggy/piggy_bank_screens.h"
 #include "liveops/rewards/reward_panel.h"
 #include "liveops/vip/vip_member.h"
@@ -29,6 +31,7 @@
 #include "screens/map/map_tutorial.h"
 #include "screens/map/new_hotel_view.h"
 #include "screens/map/select_hotel_view.h"
+#include "screens/missions/mission_tutorial.h"
 #include "screens/play/play_panel_view.h"
 #include "screens/settings/save_progress_panel.h"
 #include "screens/settings/setting_state.h"
@@ -103,29 +106,29 @@ Button& PlayButton(Object& parent, LobbyState& lobby) {
 }
 
 void BuildButtons(Object& screen, LobbyState& lobby) {
-    // Along the top, beside the currency bar.
+    // Along the top, beside the currency bar: the settings and the sign-in.
     Stack& top = kit::Row(screen, 12, "TopSideBtns");
+    top.align = Align::Start;
     Box::Of(top).At(Anchor::TOP_LEFT, {24, -12});
     top.object().Add<Animator>("side_bar", TimeBase::Real);
     kit::IconButton(top, "Setting", kit::Secondary, "ui/icon_settings", 68)
         .onClick.Add(lobby, &LobbyState::OnClickSetting);
+    Button& signIn = kit::CaptionedButton(top, "SignIn", kit::Secondary, "lobby/icon_cloud", Tr("sign_in", "Sign in"));
+    signIn.onClick.Add(lobby, &LobbyState::OnClickLogBtn);
+    lobby.facebookBtn = *signIn.object().parent();
     lobby.topSideBtns = top.object();
 
+    // On the left, what the player earns each day.
     ScrollView& left = SideBar(screen, "LeftSideBtns", Anchor::LEFT, {86, 20}, lobby.leftSideArrowUp,
                                lobby.leftSideArrowDown, lobby.leftSideBg);
     Object& leftButtons = left.content->object();
-    Button& signIn =
-        kit::CaptionedButton(leftButtons, "SignIn", kit::Secondary, "lobby/icon_cloud", Tr("sign_in", "Sign in"));
-    signIn.onClick.Add(lobby, &LobbyState::OnClickLogBtn);
-    lobby.facebookBtn = *signIn.object().parent();
-    Button& subscribe =
-        kit::CaptionedButton(leftButtons, "Subscribe", kit::Secondary, "ui/icon_mail", Tr("subscribe", "Subscribe"));
-    subscribe.onClick.Add(lobby, &LobbyState::OnClickSubscribe);
-    lobby.subscribeBtn = *subscribe.object().parent();
     Button& freeGem =
         kit::CaptionedButton(leftButtons, "FreeGem", kit::Primary, "free_gems/video_gems", Tr("free_gem", "Free Gems"));
     freeGem.onClick.Add(lobby, &LobbyState::OnClickFreeGem);
     lobby.freeGemBtn = *freeGem.object().parent();
+    Ref<Button> missions;
+    lobby.missionIcon = BuildDailyMissionLobby(leftButtons, screen, missions).object();
+    missions->onClick.Add(lobby, &LobbyState::OnClickDailyMission);
     Button& vip = kit::CaptionedButton(leftButtons, "VipButton", kit::Buy, "vip/icon_vip", Tr("vip_button", "VIP"));
     vip.onClick.Add(lobby, &LobbyState::OnClickVIP);
     lobby.vipIcon = *vip.object().parent();
@@ -136,8 +139,13 @@ void BuildButtons(Object& screen, LobbyState& lobby) {
     Box::Of(saleTime).Sized(110, 26);
     lobby.textCountDownVip = saleTime;
     lobby.vipIcon->SetActive(false);
+    Button& subscribe =
+        kit::CaptionedButton(leftButtons, "Subscribe", kit::Secondary, "ui/icon_mail", Tr("subscribe", "Subscribe"));
+    subscribe.onClick.Add(lobby, &LobbyState::OnClickSubscribe);
+    lobby.subscribeBtn = *subscribe.object().parent();
     lobby.leftSideBtns = left;
 
+    // On the right, the map and what the player spends on.
     ScrollView& right = SideBar(screen, "RightSideBtns", Anchor::RIGHT, {-86, 20}, lobby.rightSideArrowUp,
                                 lobby.rightSideArrowDown, lobby.rightSideBg);
     Object& rightButtons = right.content->object();
@@ -154,10 +162,10 @@ void BuildButtons(Object& screen, LobbyState& lobby) {
     lobby.reputationNotiWorld = *dot.object().parent();
     lobby.reputationNotiWorld->SetActive(false);
     lobby.switchWorldBtn = mapSlot;
+    lobby.itemSpin = BuildSpinButton(rightButtons);
+    BuildPiggyBankIcon(rightButtons);
     kit::CaptionedButton(rightButtons, "Shop", kit::Buy, "ui/icon_shop", Tr("shop", "Shop"))
         .onClick.Add(lobby, &LobbyState::OnClickShop);
-    BuildPiggyBankIcon(rightButtons);
-    lobby.itemSpin = BuildSpinButton(rightButtons);
     lobby.rightSideBtns = right;
 
     // Along the bottom: the upgrades, and the next level.
@@ -200,6 +208,7 @@ LobbyState& BuildLobby(Object& scene) {
     lobby.mapTut = BuildMapTutorial;
     lobby.luckyWheelTut = BuildLuckyWheelTutorial;
     lobby.dailyRewardTemplate = [](Object& parent) -> Object& { return BuildDailyRewardPanel(parent).object(); };
+    lobby.missionTut = BuildMissionTutorial;
     lobby.musicClip = FindSound("music/lobby");
     BuildButtons(screen, lobby);
 
@@ -221,6 +230,7 @@ LobbyState& BuildLobby(Object& scene) {
     LuckyWheel& wheel = BuildLuckyWheelState(panels);
     wheel.noCoinPanelTemplate = OpenWheelShortfall;
     AddLuckyWheelTargets(wheel, *lobby.itemSpin);
+    BuildDailyMissionState(panels);
     lobby.loginTemplate = [](Object& parent) -> Object& { return BuildLoginPanel(parent).object(); };
     lobby.logoutTemplate = [](Object& parent) -> Object& { return BuildLogoutPanel(parent).object(); };
     lobby.subStateMachine = panels.Add<StateMachine>();

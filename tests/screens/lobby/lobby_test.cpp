@@ -3,6 +3,7 @@
 #include "core/scenes/scene_controller.h"
 #include "core/utils.h"
 #include "engine/runtime/scenes.h"
+#include "engine/runtime/time.h"
 #include "engine/storage/preferences.h"
 #include "liveops/piggy/piggy_bank_controller.h"
 #include "scenes/game.h"
@@ -146,6 +147,8 @@ TEST_F(Lobby, WithEveryLevelOfItsHotelPassedPlaySaysComingSoonAndDoesNothing) {
     Pass(LevelDataController::Instance()->GetTotalHotelLevels(1));
     // The piggy bank's introduction, due past 18 levels, has been seen.
     DataController::Instance()->gameData.tutorialsData.push_back(PiggyBankController::TUTORIAL_ID);
+    // Today's missions have been shown.
+    Prefs().SetInt("LastLogIn", Time::Local().DayOfYear());
     EnterLobby();
     driver.Wait(1);
     EXPECT_THAT(PlayNumber(), HasSubstr("Coming"));

@@ -9,6 +9,7 @@
 #include "core/utils.h"
 #include "engine/motion/rig.h"
 #include "engine/runtime/time.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
 #include "flow/tutorial/lobby_targets.h"
 #include "flow/tutorial/tutorial_steps.h"
@@ -466,6 +467,8 @@ protected:
         // Los Angeles's welcome and the piggy bank's introduction have been seen.
         data.gameData.tutorialsData.push_back(2);
         data.gameData.tutorialsData.push_back(PiggyBankController::TUTORIAL_ID);
+        // And today's missions.
+        Prefs().SetInt("LastLogIn", Time::Local().DayOfYear());
         data.SaveData();
         // As the start-up picks it: the next level is Los Angeles's first.
         LevelDataController::Instance()->InitCurrentLevel();
