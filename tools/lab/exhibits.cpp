@@ -72,6 +72,15 @@ using Stage = std::function<void(Driver&)>;
 /// The lobby, once it has settled, with today's daily reward due unless `dailyRewardDue` is false.
 void EnterLobbyOnDay(Driver& driver, bool dailyRewardDue) {
     driver.Until("Splash");
+    // The gift boxes of the levels passed were opened on the way.
+    const auto& hotels = GiftBoxData::Instance()->giftBoxDatas().arrGiftBoxHotel;
+    for (std::size_t hotel = 0; hotel < hotels.size(); ++hotel) {
+        const int chapter = int(hotel) + 1;
+        const int done = LevelDataController::Instance()->GetLatestLevelDoneByHotel(chapter);
+        for (const GiftBoxModel& box : hotels[hotel].arrGiftBoxModel) {
+            if (box.levelBonus <= done) GiftBoxData::Instance()->SetHaveClaim(chapter, box.levelBonus);
+        }
+    }
     if (!dailyRewardDue) Prefs().SetInt(DailyRewardController::LAST_REWARD_DAY, Time::Local().DayOfYear());
     SceneController::Instance()->LoadScene(SceneName::MENU, false);
     driver.Until(SceneName::MENU);

@@ -119,7 +119,7 @@ void BuildButtons(Object& screen, LobbyState& lobby) {
     lobby.topSideBtns = top.object();
 
     // On the left, what the player earns each day.
-    ScrollView& left = SideBar(screen, "LeftSideBtns", Anchor::LEFT, {86, 20}, lobby.leftSideArrowUp,
+    ScrollView& left = SideBar(screen, "LeftSideBtns", Anchor::LEFT, {86, 0}, lobby.leftSideArrowUp,
                                lobby.leftSideArrowDown, lobby.leftSideBg);
     Object& leftButtons = left.content->object();
     Button& freeGem =
@@ -146,7 +146,7 @@ void BuildButtons(Object& screen, LobbyState& lobby) {
     lobby.leftSideBtns = left;
 
     // On the right, the map and what the player spends on.
-    ScrollView& right = SideBar(screen, "RightSideBtns", Anchor::RIGHT, {-86, 20}, lobby.rightSideArrowUp,
+    ScrollView& right = SideBar(screen, "RightSideBtns", Anchor::RIGHT, {-86, 0}, lobby.rightSideArrowUp,
                                 lobby.rightSideArrowDown, lobby.rightSideBg);
     Object& rightButtons = right.content->object();
     Button& map = kit::CaptionedButton(rightButtons, "MapButton", kit::Secondary, "lobby/icon_map", Tr("map", "Map"));
@@ -181,8 +181,8 @@ void BuildButtons(Object& screen, LobbyState& lobby) {
     lobby.botSideBtns = bottom;
 
     // The maker's adverts: the backend's own icon, and the cross-promotion's.
-    Stack& adverts = kit::Column(screen, 16, "Adverts");
-    Box::Of(adverts).CenteredOn(Anchor::RIGHT, {-86, -170});
+    Stack& adverts = kit::Row(screen, 12, "Adverts");
+    Box::Of(adverts).At(Anchor::TOP_RIGHT, {-24, -10});
     BuildNuvexAdsIcon(adverts.object());
     BuildVelmoraAdsIcon(adverts.object());
 }
