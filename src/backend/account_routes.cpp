@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/request_json.h"
 #include "engine/base/crypto.h"
 #include "engine/storage/json.h"
 
@@ -15,19 +16,6 @@ constexpr std::size_t LONGEST_NAME = 40;
 constexpr std::size_t USER_ID_DIGITS = 28;
 /// What a token's subject starts with, so that one kind of token never passes for another.
 constexpr std::string_view PLATFORM_SUBJECT = "platform-", ACCOUNT_SUBJECT = "account-";
-
-std::optional<Json> ParseBody(const HttpRequest& request) {
-    try {
-        return *ParseJson(request.body);
-    } catch (const JsonError&) {
-        return std::nullopt;
-    }
-}
-
-std::string TextMember(const Json& object, const char* name) {
-    const auto member = object.find(name);
-    return member != object.end() && member->is_string() ? member->get<std::string>() : std::string();
-}
 
 bool IsHexDigits(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return std::isxdigit((unsigned char)c) != 0; });

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/gift_codes.h"
+#include "backend/request_json.h"
 #include "engine/storage/json.h"
 
 namespace corvessa {
@@ -19,20 +20,6 @@ constexpr std::size_t LARGEST_BATCH = 1000;
 std::int64_t Ticks(double unixSeconds) {
     const double whole = std::floor(unixSeconds);
     return std::int64_t(whole) * 10'000'000 + std::int64_t((unixSeconds - whole) * 1e7);
-}
-
-/// The body as JSON, or nothing when it is not.
-std::optional<Json> ParseBody(const HttpRequest& request) {
-    try {
-        return *ParseJson(request.body);
-    } catch (const JsonError&) {
-        return std::nullopt;
-    }
-}
-
-std::string TextMember(const Json& object, const char* name) {
-    const auto member = object.find(name);
-    return member != object.end() && member->is_string() ? member->get<std::string>() : std::string();
 }
 
 /// Why an event of a batch does not fit, or nothing.

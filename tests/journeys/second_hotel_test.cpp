@@ -41,10 +41,6 @@ protected:
     }
 
     std::string PlayOut(const BotStyle& style = {}) { return corvessa::PlayOut(driver, style); }
-
-    static int GuestsInScene() {
-        return int(Scenes::Instance().Active().GetAllInChildren<CustomerController>().size());
-    }
 };
 
 TEST_F(SecondHotel, OpensOnceTheFirstHotelsRequirementIsPassedAndItsFirstLevelIsWonByTaps) {

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/runtime/scenes.h"
 #include "lab/bot.h"
 #include "lab/driver.h"
+#include "simulation/characters/customer_controller.h"
 
 namespace corvessa {
 
@@ -15,6 +17,11 @@ inline std::string PlayOut(Driver& driver, const BotStyle& style = {}) {
         result = PlayLevel(driver, style);
     }
     return result.outcome;
+}
+
+/// The guests in the level's scene, whoever they are and wherever they stand.
+inline int GuestsInScene() {
+    return int(Scenes::Instance().Active().GetAllInChildren<CustomerController>().size());
 }
 
 }  // namespace corvessa
