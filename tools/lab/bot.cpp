@@ -296,6 +296,7 @@ std::string Bot::Act(Driver& driver) {
         ++tapsByCue_["tutorial"];
         return {};
     }
+    if (style_.idle) return {};
     const std::vector<Target> wishes = style_.random ? Anything(sight) : Wishes(sight);
     std::map<std::string, double> stillSeen;
     for (const Target& wish : wishes) stillSeen[wish.cue] = firstSeen_.contains(wish.cue) ? firstSeen_[wish.cue] : now;

@@ -18,6 +18,8 @@ struct BotStyle {
     double reactionSeconds = 0.4;
     /// Taps anything that answers to a tap, at random; for finding what gets stuck.
     bool random = false;
+    /// Closes what a tutorial shows, and taps nothing else: a player who leaves the level to itself.
+    bool idle = false;
     std::uint64_t seed = 1;
 };
 

@@ -39,6 +39,29 @@ int BuyRecommended(const HotelData& hotel, int levelId, int& purse, int& unpaid)
     return bought;
 }
 
+BotStyle StyleNamed(const std::string& name, std::uint64_t seed) {
+    if (name == "player") return {.seed = seed};
+    if (name == "slow") return {.secondsBetweenTaps = 1.5, .seed = seed};
+    if (name == "idle") return {.idle = true, .seed = seed};
+    throw DriverError(fmt::format("there is no bot style \"{}\"", name));
+}
+
+HotelMargins MarginsOf(int hotel, const std::vector<CampaignRow>& rows) {
+    HotelMargins margins{.hotel = hotel, .levels = int(rows.size())};
+    std::vector<int> above;
+    for (const CampaignRow& row : rows) {
+        if (row.outcome != "won") continue;
+        ++margins.won;
+        if (row.objective > 0) above.push_back((row.gain - row.objective) * 100 / row.objective);
+    }
+    if (!above.empty()) {
+        std::ranges::sort(above);
+        margins.lowest = above.front();
+        margins.median = above[above.size() / 2];
+    }
+    return margins;
+}
+
 }  // namespace
 
 CampaignReport RunCampaign(const CampaignOptions& options, const std::function<void(const CampaignRow&)>& row) {
@@ -49,66 +72,76 @@ CampaignReport RunCampaign(const CampaignOptions& options, const std::function<v
     run.start = StartGame;
     Driver driver(run);
     driver.Until("Splash");
+    const BotStyle style = StyleNamed(options.style, options.seed);
     CampaignReport report;
     const auto levels = LevelDataController::Instance();
-    const HotelData* hotel = HotelDataController::Instance()->GetHotelDataById(options.hotel);
-    if (!hotel) throw DriverError(fmt::format("there is no hotel {}", options.hotel));
+    std::vector<const HotelData*> hotels;
+    for (const HotelData& hotel : HotelDataController::Instance()->hotelsData()) {
+        if (options.hotel == 0 || hotel.id == options.hotel) hotels.push_back(&hotel);
+    }
+    if (hotels.empty()) throw DriverError(fmt::format("there is no hotel {}", options.hotel));
     const auto began = std::chrono::steady_clock::now();
     double played = 0;
-    const int last = options.last > 0 ? options.last : levels->GetTotalHotelLevels(options.hotel);
+    // The coins won so far, carried from one hotel to the next.
     int purse = 0;
-    for (int id = std::max(options.first, 1); id <= last; ++id) {
-        const LevelData* level = levels->GetLevelData(options.hotel, id);
-        const int upgraded = options.upgrades ? BuyRecommended(*hotel, id, purse, report.unpaid) : 0;
-        levels->currentLevel = level;
-        levels->boosts.clear();
-        SceneController::Instance()->LoadScene(hotel->sceneName + level->suffix, false);
-        driver.Until("TargetState");
-        driver.Tap("Start");
-        BotResult result;
-        if (!options.pictures.empty()) {
-            // A minute of play, then a picture, then the rest.
-            result = PlayLevel(driver, {}, 60);
-            ReplaceFile(fmt::format("{}/level-{:02}.png", options.pictures, id),
-                        Service<ImageCodec>().EncodePng(driver.Shot()));
-            if (result.outcome == "unfinished") {
-                const BotResult rest = PlayLevel(driver);
+    for (const HotelData* hotel : hotels) {
+        std::vector<CampaignRow> rows;
+        const int last = options.last > 0 ? options.last : levels->GetTotalHotelLevels(hotel->id);
+        for (int id = std::max(options.first, 1); id <= last; ++id) {
+            const LevelData* level = levels->GetLevelData(hotel->id, id);
+            if (!level) break;
+            const int upgraded = options.upgrades ? BuyRecommended(*hotel, id, purse, report.unpaid) : 0;
+            levels->currentLevel = level;
+            levels->boosts.clear();
+            SceneController::Instance()->LoadScene(hotel->sceneName + level->suffix, false);
+            driver.Until("TargetState");
+            driver.Tap("Start");
+            BotResult result;
+            const auto playOn = [&driver, &result, &style] {
+                const BotResult rest = PlayLevel(driver, style);
                 result.outcome = rest.outcome;
                 result.taps += rest.taps;
                 result.virtualSeconds += rest.virtualSeconds;
+            };
+            if (!options.pictures.empty()) {
+                // A minute of play, then a picture, then the rest.
+                result = PlayLevel(driver, style, 60);
+                ReplaceFile(fmt::format("{}/level-{}-{:02}.png", options.pictures, hotel->id, id),
+                            Service<ImageCodec>().EncodePng(driver.Shot()));
+                if (result.outcome == "unfinished") playOn();
+            } else {
+                result = PlayLevel(driver, style);
             }
-        } else {
-            result = PlayLevel(driver);
+            // Offered to play on, the bot declines.
+            while (result.outcome == "secondChance") {
+                driver.Tap("Close");
+                playOn();
+            }
+            const auto game = GameController::Find();
+            CampaignRow line{.hotel = hotel->id,
+                             .level = id,
+                             .outcome = result.outcome,
+                             .objective = level->objective,
+                             .taps = result.taps,
+                             .seconds = result.virtualSeconds,
+                             .upgraded = upgraded};
+            if (game) {
+                line.gain = game->GetObjectiveGain();
+                line.coins = game->coinGain;
+                line.guestOut = game->guestOut;
+                line.throwCount = game->throwCount;
+                line.noServeCount = game->noServeCount;
+            }
+            // A win pays at least the coins earned in the level; the win screen's bonuses are left out.
+            if (game && result.outcome == "won") purse += game->coinGain;
+            line.purse = purse;
+            played += result.virtualSeconds;
+            ++report.levels;
+            if (result.outcome == "won") ++report.won;
+            rows.push_back(line);
+            row(line);
         }
-        // Offered to play on, the bot declines.
-        while (result.outcome == "secondChance") {
-            driver.Tap("Close");
-            const BotResult rest = PlayLevel(driver);
-            result.outcome = rest.outcome;
-            result.taps += rest.taps;
-            result.virtualSeconds += rest.virtualSeconds;
-        }
-        const auto game = GameController::Find();
-        CampaignRow line{.level = id,
-                         .outcome = result.outcome,
-                         .objective = level->objective,
-                         .taps = result.taps,
-                         .seconds = result.virtualSeconds,
-                         .upgraded = upgraded};
-        if (game) {
-            line.gain = game->GetObjectiveGain();
-            line.coins = game->coinGain;
-            line.guestOut = game->guestOut;
-            line.throwCount = game->throwCount;
-            line.noServeCount = game->noServeCount;
-        }
-        // A win pays at least the coins earned in the level; the win screen's bonuses are left out.
-        if (game && result.outcome == "won") purse += game->coinGain;
-        line.purse = purse;
-        played += result.virtualSeconds;
-        ++report.levels;
-        if (result.outcome == "won") ++report.won;
-        row(line);
+        report.hotels.push_back(MarginsOf(hotel->id, rows));
     }
     report.speed = played / std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     return report;

@@ -69,7 +69,10 @@ Subcommand AddSwarm(CLI::App& command) {
 
 Subcommand AddCampaign(CLI::App& command) {
     const auto options = std::make_shared<CampaignOptions>();
-    command.add_option("--hotel", options->hotel, "Which hotel's levels")->check(CLI::Range(1, 6));
+    command.add_option("--hotel", options->hotel, "Only this hotel's levels (every hotel's when not given)")
+        ->check(CLI::Range(1, 6));
+    command.add_option("--style", options->style, "How the bot plays: player, slow or idle")
+        ->check(CLI::IsMember({"player", "slow", "idle"}));
     command.add_option("--seed", options->seed, "The same seed gives the same run");
     command.add_option("--first", options->first, "The first level to play");
     command.add_option("--last", options->last, "The last level to play");
@@ -108,7 +111,7 @@ int main(int argc, char** argv) {
     };
     offer("drive", "Play by commands on standard input, each answered with a line of JSON", AddDrive);
     offer("gallery", "Take a picture of every screen and panel", AddGallery);
-    offer("campaign", "Let the bot play a hotel's levels one after another", AddCampaign);
+    offer("campaign", "Let the bot play the levels one after another", AddCampaign);
     offer("bench", "Time the busiest level and the lobby, frame by frame", AddBench);
     offer("swarm", "Measure the engine on many moving sprites, in a real window", AddSwarm);
     return RunProgram(program, argc, argv, [&] { return subcommands.at(program.get_subcommands().front())(); });
