@@ -7,6 +7,7 @@
 #include "lab/campaign.h"
 #include "lab/drive.h"
 #include "lab/gallery.h"
+#include "lab/monkey.h"
 #include "lab/swarm.h"
 #include "scenes/game.h"
 
@@ -88,6 +89,19 @@ Subcommand AddCampaign(CLI::App& command) {
     };
 }
 
+Subcommand AddMonkey(CLI::App& command) {
+    const auto options = std::make_shared<MonkeyOptions>();
+    command.add_option("--seed", options->seed, "The first run's seed; each further run takes the next");
+    command.add_option("--seeds", options->seeds, "How many runs")->check(CLI::PositiveNumber);
+    command.add_option("--minutes", options->minutes, "Virtual minutes a run")->check(CLI::PositiveNumber);
+    return [options] {
+        const MonkeyReport report = RunMonkey(*options);
+        for (const MonkeyFault& fault : report.faults) std::cout << ToJson(fault) << '\n';
+        std::cout << ToJson(report) << '\n';
+        return report.faults.empty() ? 0 : 1;
+    };
+}
+
 Subcommand AddBench(CLI::App& /*command*/) {
     return [] {
         const BenchReport report = RunBench();
@@ -112,6 +126,7 @@ int main(int argc, char** argv) {
     offer("drive", "Play by commands on standard input, each answered with a line of JSON", AddDrive);
     offer("gallery", "Take a picture of every screen and panel", AddGallery);
     offer("campaign", "Let the bot play the levels one after another", AddCampaign);
+    offer("monkey", "Tap anything at random from a fresh save, and report what goes wrong", AddMonkey);
     offer("bench", "Time the busiest level and the lobby, frame by frame", AddBench);
     offer("swarm", "Measure the engine on many moving sprites, in a real window", AddSwarm);
     return RunProgram(program, argc, argv, [&] { return subcommands.at(program.get_subcommands().front())(); });
