@@ -119,6 +119,26 @@ TEST_F(FirstLevelTutorial, AStepKeepsTheFingerFromAllButWhatItPointsAt) {
     EXPECT_FALSE(ClerkHasOrders());
 }
 
+TEST_F(FirstLevelTutorial, APlayerWhoFetchesTheKitAheadOfTheStepIsToldToCleanNext) {
+    for (const char* at : {"anywhere", "checkIn", "room", "maker", "serve"}) {
+        TutorialTapArea* area = NextTap();
+        ASSERT_TRUE(area);
+        ASSERT_EQ(area->target.at, at);
+        driver.Wait(0.3);
+        driver.Tap(Pixel(*area));
+    }
+    // While the clerk walks the croissant over, nothing holds the finger back: the trolley is tapped before it is due.
+    driver.Wait(0.2);
+    driver.Tap(PixelOf("Station1050"));
+    TutorialTapArea* area = NextTap();
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->target.at, "dirtyRoom") << "the step that asks for the kit would wait for ever";
+    driver.Tap(Pixel(*area));
+    area = NextTap();
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->target.at, "checkOut");
+}
+
 TEST_F(FirstLevelTutorial, ComesOnceForAPlayer) {
     ASSERT_TRUE(NextTap());
     EXPECT_THAT(DataController::Instance()->gameData.tutorialsData, testing::Contains(101));

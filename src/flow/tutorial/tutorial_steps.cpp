@@ -183,7 +183,14 @@ void TapTutorialState::OnDisable() {
 }
 
 void TapTutorialState::OnUpdate() {
-    if (!shown && !hasClickChangeState && tapArea && tapArea->Ready()) Show();
+    if (shown || hasClickChangeState || !tapArea) return;
+    // A player who ran ahead of the step has nothing left to tap for it; waiting would keep them from going on.
+    if (tapArea->Met()) {
+        hasClickChangeState = true;
+        Leave();
+    } else if (tapArea->Ready()) {
+        Show();
+    }
 }
 
 void TapTutorialState::Show() {

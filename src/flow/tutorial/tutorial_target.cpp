@@ -172,6 +172,14 @@ std::optional<TutorialSpot> FindTutorialSpot(const TutorialTarget& target) {
     return std::nullopt;
 }
 
+bool IsTutorialTargetMet(const TutorialTarget& target) {
+    const auto hotel = Hotel::Open();
+    if (!hotel) return false;
+    if (target.at == "supply") return hotel->DirtyRoom(true).has_value();
+    if (target.at == "maker") return hotel->Ordering(target.id, true) != nullptr;
+    return false;
+}
+
 // The tap area
 
 bool TutorialTapArea::Covers(Vec2 point) const {

@@ -42,6 +42,9 @@ struct TutorialSpot {
 /// the room whose order the clerk holds, the cleaning supply while a room is dirty, the dirty room once the clerk has
 /// the cleaning kit, the head of the check-out line.
 std::optional<TutorialSpot> FindTutorialSpot(const TutorialTarget& target);
+/// What a tap on the target is for has been done already, some other way: the clerk holds the cleaning kit that the
+/// supply would give, or the dish that the maker would make.
+bool IsTutorialTargetMet(const TutorialTarget& target);
 
 /// The tap that a step waits for. Over the whole screen for "anywhere"; else it leaves a hole over its target,
 /// through which the finger reaches the thing itself, and keeps the finger from everything else. A tap on the target
@@ -55,6 +58,7 @@ public:
 
     /// The target is there and due.
     bool Ready() const { return target.IsAnywhere() || FindTutorialSpot(target).has_value(); }
+    bool Met() const { return !target.IsAnywhere() && IsTutorialTargetMet(target); }
     /// As last followed; none for "anywhere".
     const std::optional<TutorialSpot>& Spot() const { return spot; }
     /// The hole, in this object's space.
