@@ -94,6 +94,7 @@ Subcommand AddMonkey(CLI::App& command) {
     command.add_option("--seed", options->seed, "The first run's seed; each further run takes the next");
     command.add_option("--seeds", options->seeds, "How many runs")->check(CLI::PositiveNumber);
     command.add_option("--minutes", options->minutes, "Virtual minutes a run")->check(CLI::PositiveNumber);
+    command.add_option("--pictures", options->pictures, "A folder for a picture of the screen at each fault");
     return [options] {
         const MonkeyReport report = RunMonkey(*options);
         for (const MonkeyFault& fault : report.faults) std::cout << ToJson(fault) << '\n';

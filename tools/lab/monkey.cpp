@@ -8,8 +8,13 @@
 
 #include "core/save/data_controller.h"
 #include "engine/base/random.h"
+#include "engine/runtime/roster.h"
 #include "engine/runtime/scenes.h"
+#include "engine/runtime/time.h"
+#include "engine/services/image_codec.h"
+#include "engine/storage/files.h"
 #include "flow/game_controller.h"
+#include "flow/tutorial/tutorial_steps.h"
 #include "lab/bot.h"
 #include "lab/driver.h"
 #include "lab/screen_nodes.h"
@@ -29,6 +34,16 @@ bool Avoided(const Object& object) {
     return std::ranges::any_of(AVOIDED, [&path](const char* name) { return path.find(name) != std::string::npos; });
 }
 
+/// The steps of the tutorials that run, for a fault's report.
+std::string Tutorials() {
+    std::string steps;
+    for (TutorialRoot* tutorial : Roster<TutorialRoot>::Members()) {
+        const Object* step = tutorial->CurrentStep();
+        steps += fmt::format("; tutorial {} at {}", tutorial->object().name, step ? step->name : "no step");
+    }
+    return steps;
+}
+
 /// The spots a player could tap now, one for each control shown.
 std::vector<Vec2> TappableSpots() {
     const ScreenNodes screen;
@@ -42,8 +57,8 @@ std::vector<Vec2> TappableSpots() {
 
 class Run {
 public:
-    Run(std::uint64_t seed, double minutes, MonkeyReport& report)
-        : seed_(seed), end_(minutes * 60), random_(seed), report_(report) {
+    Run(std::uint64_t seed, const MonkeyOptions& monkey, MonkeyReport& report)
+        : seed_(seed), end_(monkey.minutes * 60), pictures_(monkey.pictures), random_(seed), report_(report) {
         DriverOptions options;
         options.dataFolder = folder_.path();
         options.seed = seed;
@@ -137,7 +152,8 @@ private:
         if (!TappableSpots().empty() || Scenes::Instance().Busy()) {
             stuckSince_ = played_;
         } else if (played_ - stuckSince_ > DEAD_END_SECONDS) {
-            Fault("dead end", "nothing to tap for two minutes");
+            Fault("dead end",
+                  fmt::format("nothing to tap for two minutes; time scale {}{}", Time::Scale(), Tutorials()));
             stuckSince_ = played_;
         }
     }
@@ -148,10 +164,15 @@ private:
                                   .kind = std::move(kind),
                                   .detail = std::move(detail),
                                   .scene = Scenes::Instance().Active().name});
+        if (!pictures_.empty()) {
+            ReplaceFile(fmt::format("{}/fault-{}-{}.png", pictures_, seed_, report_.faults.size()),
+                        Service<ImageCodec>().EncodePng(driver_->Shot()));
+        }
     }
 
     std::uint64_t seed_;
     double end_, played_ = 0, stuckSince_ = 0;
+    std::string pictures_;
     RandomSource random_;
     MonkeyReport& report_;
     TemporaryFolder folder_;
@@ -164,7 +185,7 @@ private:
 MonkeyReport RunMonkey(const MonkeyOptions& options) {
     MonkeyReport report;
     for (int run = 0; run < options.seeds; ++run) {
-        Run(options.seed + std::uint64_t(run), options.minutes, report).Play();
+        Run(options.seed + std::uint64_t(run), options, report).Play();
         ++report.seeds;
     }
     return report;

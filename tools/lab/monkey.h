@@ -14,6 +14,8 @@ struct MonkeyOptions {
     int seeds = 1;
     /// Virtual minutes a run.
     double minutes = 30;
+    /// Where a picture of the screen at each fault goes; none when empty.
+    std::string pictures;
 };
 
 /// Something that went wrong, and what was on the screen then.
