@@ -44,6 +44,7 @@ constexpr double FREEZE_GUARD_SECONDS = 3;
 /// The day of the year on which the entry sequence last opened the daily missions.
 constexpr std::string_view LAST_MISSION_DAY = "LastLogIn";
 constexpr int MISSION_TUTORIAL_PASSED = 23;
+constexpr int MARKET_TUTORIAL_PASSED = 26;
 
 LevelDataController& Levels() {
     return *LevelDataController::Instance();
@@ -142,6 +143,7 @@ void LobbyState::OnEnable() {
     routines.push_back(Start(SetArrowActive()));
     routines.push_back(Start(CheckForMapActive()));
     routines.push_back(Start(CheckForMissionActive()));
+    routines.push_back(Start(CheckForMarketActive()));
     SetNotiMap();
     Subscribe(*this, {YarroMessageType::OnBuyIAP});
 }
@@ -382,11 +384,11 @@ void LobbyState::SpawnSaleVip() {
 
 void LobbyState::SpawnFeatureTutorial() {
     if (!LatestPassLevel) return;
-    // The market's tutorial comes at 26 levels, with the market.
     const int passed = Levels().GetCurrentTotalPassedLevel();
     if (passed == MAP_PASSED && mapTut) Instantiate(mapTut);
     if (passed == LUCKY_WHEEL_PASSED && luckyWheelTut) Instantiate(luckyWheelTut);
     if (passed == MISSION_TUTORIAL_PASSED && missionTut) Instantiate(missionTut);
+    if (passed == MARKET_TUTORIAL_PASSED && marketTut) Instantiate(marketTut);
 }
 
 void LobbyState::SpawnBoostTutorial() {
