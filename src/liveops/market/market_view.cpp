@@ -17,10 +17,12 @@ namespace corvessa {
 namespace {
 
 constexpr float WIDTH = 1080;
+/// The stamp's ink.
+constexpr Color RED_INK = Color::Hex(0xe2445c);
 constexpr int SALE_SLOTS = 3;
-constexpr Vec2 SALE_CARD{318, 262};
-constexpr Vec2 EXCHANGE_CARD{236, 196};
-constexpr Vec2 SLOT_BUTTON{180, 62};
+constexpr Vec2 SALE_CARD{318, 214};
+constexpr Vec2 EXCHANGE_CARD{236, 160};
+constexpr Vec2 SLOT_BUTTON{176, 58};
 /// The boosts by icon place, then the unlimited hearts.
 constexpr std::array<int, MarketPackItem::ICON_PLACES> PLACE_ITEMS = {1000000, 2000000, 3000000,
                                                                       4000000, 5000000, 6000000};
@@ -37,18 +39,21 @@ Button& PriceButton(Object& parent, std::string name, kit::Style style, Phrase c
     return button;
 }
 
-/// The mark of an offer taken today, over the middle of its card.
-Object& SoldMark(Object& card) {
-    Image& sold = kit::Icon(card, "Sold", "market/sold", 120);
-    Box::Of(sold).CenteredOn(Anchor::CENTER, {0, 10});
+/// The stamp of an offer taken today, over the middle of its card.
+Object& SoldMark(Object& card, Vec2 offset) {
+    Image& sold = kit::Icon(card, "Sold", "market/sold", 124);
+    Box::Of(sold).CenteredOn(Anchor::CENTER, offset);
+    Label& word = kit::Text(sold, "Label", Tr("market_sold", "SOLD"), theme::HEADING.Sized(24).Colored(RED_INK));
+    Box::Of(word).Sized(70, 30).CenteredOn(Anchor::CENTER, {10, 4});
+    word.object().rotation = -10;
     sold.object().SetActive(false);
     return sold.object();
 }
 
 MarketPackItem& SaleSlot(Object& row, int number, Market& market) {
     Stack& card = kit::Card(row, "Sale" + std::to_string(number));
-    card.gap = 6;
-    card.padding = {12, 8, 12, 12};
+    card.gap = 2;
+    card.padding = {12, 6, 12, 8};
     Box::Of(card).Sized(SALE_CARD.x, SALE_CARD.y);
     card.object().Add<Animator>("market_slot", TimeBase::Real);
     auto& slot = card.object().Add<MarketPackItem>();
@@ -58,7 +63,7 @@ MarketPackItem& SaleSlot(Object& row, int number, Market& market) {
     Stack& content = kit::Column(card, 4, "Content");
     slot.content = content.object();
     Image& banner = kit::Picture(content, "Banner", "market/banner_low");
-    Box::Of(banner).Sized(250, 50);
+    Box::Of(banner).Sized(250, 46);
     slot.imageBaner = banner;
     slot.textNamePack = kit::Text(banner, "Name", "", theme::ON_COLOR.Sized(22));
     Box::Of(*slot.textNamePack).Sized(190, 30).CenteredOn(Anchor::CENTER, {0, 2});
@@ -93,24 +98,29 @@ MarketPackItem& SaleSlot(Object& row, int number, Market& market) {
     Box::Of(collected).Sized(SLOT_BUTTON.x, SLOT_BUTTON.y);
     collected.object().SetActive(false);
     slot.textCollected = collected;
-    slot.imageCollected = SoldMark(card);
+    slot.imageCollected = SoldMark(card, {0, 6});
     return slot;
 }
 
 MarketChangeItem& ExchangeSlot(Object& row, int number, Market& market) {
     Stack& card = kit::Card(row, "Exchange" + std::to_string(number));
-    card.gap = 4;
-    card.padding = {10, 10, 10, 12};
+    card.gap = 2;
+    card.padding = {10, 6, 10, 8};
     Box::Of(card).Sized(EXCHANGE_CARD.x, EXCHANGE_CARD.y);
     card.object().Add<Animator>("market_slot", TimeBase::Real);
     auto& slot = card.object().Add<MarketChangeItem>();
     slot.idItem = number;
     market.arrayItemChange.push_back(slot);
+    // Under the rest, so that the name stays legible on a taken offer.
+    Image& mask = kit::Picture(card, "BoughtMask", "ui/well");
+    Box::Of(mask).Fill({4, 4, 4, 4});
+    mask.object().SetActive(false);
+    slot.boughtMask = mask.object();
 
     slot.textName = kit::Text(card, "Name", "", theme::HEADING.Sized(22));
     Box::Of(*slot.textName).Sized(EXCHANGE_CARD.x - 24, 28);
     Stack& item = kit::Row(card, 6, "Item");
-    slot.imageItem = kit::Icon(item, "Icon", "SpriteItems/coin", 64);
+    slot.imageItem = kit::Icon(item, "Icon", "SpriteItems/coin", 56);
     slot.textAmountItem = kit::Text(item, "Amount", "", theme::HEADING.Sized(28));
     Box::Of(*slot.textAmountItem).Sized(96, 34);
 
@@ -131,11 +141,7 @@ MarketChangeItem& ExchangeSlot(Object& row, int number, Market& market) {
     Box::Of(exchanged).Sized(SLOT_BUTTON.x, SLOT_BUTTON.y);
     exchanged.object().SetActive(false);
     slot.textHaveChange = exchanged.object();
-    Image& mask = kit::Picture(card, "BoughtMask", "ui/well");
-    Box::Of(mask).Fill({4, 4, 4, 4});
-    mask.object().SetActive(false);
-    slot.boughtMask = mask.object();
-    slot.imageCollected = SoldMark(card);
+    slot.imageCollected = SoldMark(card, {0, 14});
     slot.rewardPanel = RewardPanelTemplate;
     return slot;
 }
@@ -146,15 +152,15 @@ Market& BuildMarketState(Object& machine) {
     Object& root = kit::Screen(machine, "MarketState", theme::PANEL);
     auto& market = root.Add<Market>();
     Stack& body = kit::Dialog(root, Tr("market_title", "Daily Market"), WIDTH, kit::Buy);
-    body.gap = 10;
+    body.gap = 6;
 
     Image& awning = kit::Picture(body, "Awning", "market/awning");
-    Box::Of(awning).Sized(WIDTH - 40, 52);
+    Box::Of(awning).Sized(WIDTH - 40, 30);
 
     Stack& clock = kit::Row(body, 10, "Clock");
-    kit::Icon(clock, "Icon", "ui/icon_clock", 40);
+    kit::Icon(clock, "Icon", "ui/icon_clock", 34);
     market.textTime = kit::Text(clock, "Time", "", theme::HEADING.Sized(28));
-    Box::Of(*market.textTime).Sized(320, 36);
+    Box::Of(*market.textTime).Sized(320, 32);
 
     Stack& sales = kit::Row(body, 18, "Sales");
     for (int number = 1; number <= SALE_SLOTS; ++number) SaleSlot(sales, number, market);
