@@ -19,9 +19,6 @@
 namespace corvessa {
 namespace {
 
-/// The id under which the second hotel's welcome is seen.
-constexpr int SECOND_WORLD = 2;
-
 /// From the title screen, back in the lobby with the 26th level won.
 class MarketJourney : public RuntimeTest {
 protected:
@@ -37,8 +34,6 @@ protected:
             GiftBoxData::Instance()->SetHaveClaim(1, box.levelBonus);
         }
         data.gameData.tutorialsData.push_back(PiggyBankController::TUTORIAL_ID);
-        // Twenty-six levels lead into the second hotel, whose welcome is a tutorial of its own.
-        data.gameData.tutorialsData.push_back(SECOND_WORLD);
         data.SetCoin(5000);
         data.SetGem(0);
         LevelDataController& levels = *LevelDataController::Instance();
@@ -77,7 +72,18 @@ protected:
 
 TEST_F(MarketJourney, TheTutorialOpensTheMarketWhereADealAndAnExchangeAreTakenOnceADay) {
     EnterLobby();
-    ASSERT_TRUE(driver.RunUntil([&] { return driver.IsShown("Step0_greeting/TutorialTap"); }, 6));
+    // The 26th level opens the second hotel as well: its welcome and its panel come first.
+    driver.Until("Step0_greeting/Panel/Window/Body/Continue", 6);
+    driver.Tap("Step0_greeting/Panel/Window/Body/Continue");
+    driver.Wait(1.5);
+    EXPECT_EQ(FindAllOfType<TutorialRoot>().size(), 1u) << "the welcome alone, not the market's tutorial beside it";
+    driver.Tap("Step1_greeting/TutorialTap");
+    driver.Wait(1.5);
+    driver.Until("NewHotelState/Window/Body/Next", 6);
+    driver.Wait(2);
+    EXPECT_TRUE(FindAllOfType<TutorialRoot>().empty()) << "no tutorial over the new hotel's panel";
+    driver.Tap("NewHotelState/Window/Body/Next");
+    ASSERT_TRUE(driver.RunUntil([&] { return driver.IsShown("Step0_greeting/TutorialTap"); }, 8));
     driver.Tap("Step0_greeting/TutorialTap");
     ASSERT_TRUE(driver.RunUntil([] { return Panel() == "MarketState"; }, 3));
     ASSERT_TRUE(driver.RunUntil([] { return FindAllOfType<TutorialRoot>().empty(); }, 8));

@@ -948,7 +948,8 @@ void MarketLocked(Driver& driver) {
     driver.Wait(1);
 }
 
-/// Back in the lobby from winning the 26th level: the market's tutorial points at its button.
+/// Back in the lobby from winning the 26th level, past the second hotel's welcome and panel: the market's tutorial
+/// points at its button.
 void MarketTutorial(Driver& driver) {
     driver.Until("Splash");
     Progress(26, 48);
@@ -956,6 +957,12 @@ void MarketTutorial(Driver& driver) {
     levels.latestPassLevel = levels.GetLevelData(1, 26);
     levels.totalCoinGain = 100;
     EnterLobby(driver);
+    for (const char* tap : {"Step0_greeting/Panel/Window/Body/Continue", "Step1_greeting/TutorialTap",
+                            "NewHotelState/Window/Body/Next"}) {
+        driver.Until(tap, 6);
+        driver.Tap(tap);
+        driver.Wait(1.5);
+    }
     driver.Wait(3);
 }
 

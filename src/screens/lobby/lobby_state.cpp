@@ -15,6 +15,7 @@
 #include "engine/base/log.h"
 #include "engine/services/analytics.h"
 #include "engine/storage/preferences.h"
+#include "flow/tutorial/tutorial_steps.h"
 #include "liveops/daily_reward/daily_reward_controller.h"
 #include "liveops/gifts/panel_full_gift_box.h"
 #include "liveops/gifts/subscribe_state.h"
@@ -34,6 +35,7 @@
 #include "widgets/currency/currency_state.h"
 #include "widgets/panels/rate_panel.h"
 #include "widgets/popup_queue/queue_popup.h"
+#include "widgets/popup_queue/queue_popup_controller.h"
 
 namespace corvessa {
 namespace {
@@ -45,6 +47,8 @@ constexpr double FREEZE_GUARD_SECONDS = 3;
 constexpr std::string_view LAST_MISSION_DAY = "LastLogIn";
 constexpr int MISSION_TUTORIAL_PASSED = 23;
 constexpr int MARKET_TUTORIAL_PASSED = 26;
+/// Real seconds without a panel, a popup or another tutorial before the market's tutorial comes.
+constexpr double MARKET_TUTORIAL_QUIET = 1;
 
 LevelDataController& Levels() {
     return *LevelDataController::Instance();
@@ -388,7 +392,23 @@ void LobbyState::SpawnFeatureTutorial() {
     if (passed == MAP_PASSED && mapTut) Instantiate(mapTut);
     if (passed == LUCKY_WHEEL_PASSED && luckyWheelTut) Instantiate(luckyWheelTut);
     if (passed == MISSION_TUTORIAL_PASSED && missionTut) Instantiate(missionTut);
-    if (passed == MARKET_TUTORIAL_PASSED && marketTut) Instantiate(marketTut);
+    if (passed == MARKET_TUTORIAL_PASSED && marketTut) routines.push_back(Start(SpawnMarketTutorial()));
+}
+
+Routine LobbyState::SpawnMarketTutorial() {
+    // The 26th level also opens the second hotel: its panel, the change of world and its welcome come first, and
+    // the market's tutorial once the lobby has been quiet for a moment.
+    const auto quiet = [this] {
+        const auto queue = QueuePopupController::Find();
+        const Object* panel = subStateMachine ? subStateMachine->currentState() : nullptr;
+        return FindAllOfType<TutorialRoot>().empty() && (!queue || queue->queuePopups.empty()) &&
+               (!panel || panel->SiblingIndex() == 0) && (!fog || !fog->activeSelf());
+    };
+    do {
+        co_await Until{quiet};
+        co_await RealSeconds{MARKET_TUTORIAL_QUIET};
+    } while (!quiet());
+    Instantiate(marketTut);
 }
 
 void LobbyState::SpawnBoostTutorial() {

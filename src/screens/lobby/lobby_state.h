@@ -184,6 +184,7 @@ private:
     Routine CheckForMapActive();
     Routine CheckForMissionActive();
     Routine CheckForMarketActive();
+    Routine SpawnMarketTutorial();
     Routine CheckForInactive(int initStamp);
     Routine CountDownSaleVipMember();
     void QueuePopup(std::function<void(Ref<Object> holder)> open);
