@@ -9,6 +9,7 @@
 #include "liveops/market/market.h"
 #include "liveops/piggy/piggy_bank_controller.h"
 #include "liveops/rewards/iap_pack_controller.h"
+#include "online/hosted/firebase_service_controller.h"
 #include "scenes/game.h"
 #include "support/daily_reward_taken.h"
 #include "support/outside_services.h"
@@ -350,6 +351,38 @@ TEST_F(MarketScreens, ADayWithoutAdvertsForAVideoSetsTheFlagAndOpensNoReward) {
     EXPECT_FALSE(driver.IsShown("RewardPanel"));
     EXPECT_TRUE(driver.IsShown("Exchange4/Exchanged"));
     EXPECT_FALSE(driver.IsShown("Exchange4/Watch"));
+}
+
+TEST_F(MarketScreens, ATestDeviceSendsNoMarketEvents) {
+    WriteDevelopmentSwitch(folder.path(), true);
+    driver.Restart();
+    driver.Until("Splash");
+    TakeAwayAdSources(driver);
+    ASSERT_TRUE(driver.RunUntil([] { return FirebaseServiceController::IsTestDevice(); }));
+    Pass(26);
+    data().SetGem(50);
+    EnterLobby();
+    MarketEvents();
+    OpenMarket();
+    ASSERT_EQ(Prefs().GetInt("CountDay_Market"), Time::Local().DayOfYear()) << "rolled";
+    const auto paid = std::ranges::find_if(market().arrayItemChange, [](const auto& slot) {
+        return slot->model.idItemChange == 1 && slot->model.amountItemChange <= 50;
+    });
+    ASSERT_NE(paid, market().arrayItemChange.end());
+    driver.Tap(fmt::format("Exchange{}/Pay", (*paid)->idItem));
+    Claim();
+    EXPECT_EQ(Prefs().GetInt("HaveBuyItemChangeInDay" + std::to_string((*paid)->idItem)), 1);
+    EXPECT_THAT(MarketEvents(), testing::IsEmpty());
+}
+
+TEST_F(MarketScreens, AShortRemoteMarketIsLoggedByItsKeyAndTheBuiltInOneServes) {
+    WriteRemoteConfig(folder.path(), R"({"market_data": "{\"arrPackChange1\": [], \"arrPackChange2\": []}"})");
+    driver.Restart();
+    driver.Until("Splash");
+    const MarketData& data = MarketDataController::Instance()->marketData;
+    ASSERT_FALSE(data.arrPackChange1.empty());
+    EXPECT_EQ(data.arrPackChange1[0].idPack, 101);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("market_data")));
 }
 
 }  // namespace
