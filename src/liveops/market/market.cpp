@@ -330,6 +330,10 @@ void MarketChangeItem::btnAds_Onclick() {
     }
     const Ref<AdsController> ads = AdsController::Instance();
     if (!ads) return Log::Warning("No ad manager: the market's video offer cannot be shown");
+    // The placement keeps its own quota and pause, as every rewarded video does.
+    if (!ads->IsRewardVideoAdsReady() || !ads->CanShowAds(adsName)) {
+        return Log::Info("No video for the market's exchange slot {} now", idItem);
+    }
     const Ref<MarketChangeItem> self = this;
     ads->ShowVideoReward([self] {
         // The offer may have been rolled away, or taken, while the video played.

@@ -340,11 +340,17 @@ TEST_F(MarketScreens, QuittingWithTheRewardOpenCreditsTheExchangeOnce) {
 TEST_F(MarketScreens, ADayWithoutAdvertsForAVideoSetsTheFlagAndOpensNoReward) {
     Pass(26);
     SaveDay(4, {.idPack = 101, .idItem = 2, .amountItem = 0, .idItemChange = 2, .amountItemChange = 0});
-    ASSERT_TRUE(GiveReadyVideos(driver));
     EnterLobby();
     OpenMarket();
     EXPECT_EQ(driver.TextOf("Exchange4/Item/Amount"), "1 Day");
     EXPECT_FALSE(driver.IsShown("Exchange4/Pay"));
+    // No video is ready yet: the offer stays.
+    driver.Tap("Exchange4/Watch");
+    driver.Wait(1.2);
+    EXPECT_FALSE(data().RemoveAdsInDay());
+    EXPECT_EQ(Prefs().GetInt("HaveBuyItemChangeInDay4"), 0);
+
+    ASSERT_TRUE(GiveReadyVideos(driver));
     driver.Tap("Exchange4/Watch");
     driver.Wait(1);
     EXPECT_TRUE(data().RemoveAdsInDay());
