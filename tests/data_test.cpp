@@ -253,6 +253,8 @@ TEST_F(BuiltInData, TheCatalogueHoldsEveryPackThatIsOffered) {
         std::string_view prefix;
         int first, last;
         bool timed = false;
+        /// Between the prefix and the number.
+        std::string_view joint = "_";
     };
     std::set<std::string> offered = {"unlimited_hearts", std::string(Constant::IdPackVipmember),
                                      std::string(Constant::IdPackVipmemberSale)};
@@ -263,13 +265,13 @@ TEST_F(BuiltInData, TheCatalogueHoldsEveryPackThatIsOffered) {
                                 {"daily_offer", 3, 6, true},
                                 {"weekend", 3, 6, true},
                                 {"progress", 0, 3, true},
-                                {"market_super", 1, 2},
-                                {"market_low", 1, 5},
-                                {"market_medium", 1, 5},
-                                {"market_high", 1, 5},
+                                {"market_super", 1, 2, false, ""},
+                                {"market_low", 1, 5, false, ""},
+                                {"market_medium", 1, 5, false, ""},
+                                {"market_high", 1, 5, false, ""},
                                 {"piggy", 0, 6}}) {
         for (int number = family.first; number <= family.last; ++number) {
-            const std::string id = fmt::format("{}_{}", family.prefix, number);
+            const std::string id = fmt::format("{}{}{}", family.prefix, family.joint, number);
             EXPECT_EQ(catalogue().GetPackLifeTime(id) > 0, family.timed) << id;
             offered.insert(id);
         }

@@ -9,6 +9,7 @@
 #include "core/config/skin_data_controller.h"
 #include "core/save/data_controller.h"
 #include "core/tutorial/event_manager.h"
+#include "liveops/market/market_data.h"
 #include "liveops/missions/mission_controller.h"
 #include "liveops/piggy/piggy_bank_controller.h"
 #include "liveops/piggy/piggy_bank_screens.h"
@@ -73,6 +74,7 @@ void BuildDataControllers(Object& scene) {
     AddLasting<EventManager>(scene);
     AddLasting<IAPPackController>(scene);
     AddLasting<SpinDataController>(scene);
+    AddLasting<MarketDataController>(scene);
     AddLasting<MissionController>(scene);
     auto& silentGrant = scene.AddChild("IAPSilentProcesser").Add<IAPSilentProcesser>();
 

@@ -25,6 +25,7 @@
 #include "liveops/gifts/gift_code_panel.h"
 #include "liveops/gifts/gift_views.h"
 #include "liveops/gifts/panel_full_gift_box.h"
+#include "liveops/market/market.h"
 #include "liveops/missions/mission_controller.h"
 #include "liveops/piggy/piggy_bank_controller.h"
 #include "liveops/piggy/piggy_bank_screens.h"
@@ -915,6 +916,56 @@ void MissionsTutorial(Driver& driver) {
     driver.Wait(3);
 }
 
+/// The daily market at 27 passed levels, on the first opening of the day. With `bought`, a deal and two exchanges have
+/// been taken already.
+Stage MarketPanel(bool bought) {
+    return [=](Driver& driver) {
+        driver.Until("Splash");
+        Progress(27, 120);
+        DataController::Instance()->SetCoin(2400);
+        EnterLobby(driver);
+        FindObject("SubCanvas")->Need<StateMachine>().ChangeState("MarketState");
+        driver.Wait(0.2);
+        if (bought) {
+            Market& market = FindObject("MarketState")->Need<Market>();
+            market.arrayItemPackDaily[1]->SetHaveBuyInDay(true);
+            market.arrayItemChange[0]->SetHaveBuyInDay(true);
+            market.arrayItemChange[2]->SetHaveBuyInDay(true);
+            // Shown again as the day's later openings show it.
+            FindObject("SubCanvas")->Need<StateMachine>().ChangeState(0);
+            driver.Wait(0.3);
+            FindObject("SubCanvas")->Need<StateMachine>().ChangeState("MarketState");
+        }
+        driver.Wait(1.4);
+    };
+}
+
+/// The lobby at 25 passed levels: the market's button with its lock.
+void MarketLocked(Driver& driver) {
+    driver.Until("Splash");
+    Progress(25, 48);
+    EnterLobby(driver);
+    driver.Wait(1);
+}
+
+/// Back in the lobby from winning the 26th level, past the second hotel's welcome and panel: the market's tutorial
+/// points at its button.
+void MarketTutorial(Driver& driver) {
+    driver.Until("Splash");
+    Progress(26, 48);
+    LevelDataController& levels = *LevelDataController::Instance();
+    levels.latestPassLevel = levels.GetLevelData(1, 26);
+    levels.totalCoinGain = 100;
+    EnterLobby(driver);
+    for (const char* tap : {"Step0_greeting/Panel/Window/Body/Continue", "Step1_greeting/TutorialTap",
+                            "NewHotelState/Window/Body/Next"}) {
+        driver.Until(tap, 6);
+        driver.Tap(tap);
+        driver.Wait(1.5);
+    }
+    driver.Wait(3);
+}
+
 /// The lobby once every source of adverts has its creatives, shown through one source alone.
 Stage Advert(std::function<IAdsInterface*()> source, bool video, double seconds, bool load = false) {
     return [=](Driver& driver) {
@@ -1070,6 +1121,10 @@ std::vector<Exhibit> Exhibits() {
         {"missions-all-claimed", DailyMissions(0, 0, 5, true)},
         {"missions-lobby", DailyMissions(1, 4, 0, false)},
         {"missions-tutorial", MissionsTutorial},
+        {"market-fresh", MarketPanel(false)},
+        {"market-bought", MarketPanel(true)},
+        {"market-locked", MarketLocked},
+        {"market-tutorial", MarketTutorial},
         {"play-panel-first", PlayPanel(1, {0})},
         {"play-panel-hard", PlayPanel(20, {0}, {"Boost1000000"})},
         {"play-panel-gift", PlayPanel(14, {0}, {"GiftBox"})},

@@ -123,6 +123,7 @@ void LobbyState::OnClickMarket() {
 
 Object* LobbyState::FeatureIcon(FeatureType feature) {
     if (feature == FeatureType::Mission) return missionIcon.get();
+    if (feature == FeatureType::Market) return marketIcon.get();
     return feature == FeatureType::Map ? switchWorldBtn.get() : nullptr;
 }
 
@@ -247,8 +248,19 @@ Routine LobbyState::CheckForMapActive() {
     if (Object* name = switchWorldBtn->Find("txtName")) name->SetActive(open);
 }
 
+Routine LobbyState::CheckForMarketActive() {
+    co_await RealSeconds{0.5};
+    if (!marketIcon) co_return;
+    const bool open = Passed() >= MARKET_PASSED;
+    SetButtonLook(*marketIcon, open);
+    if (textTimeMarket && textTimeMarket->object().parent()) textTimeMarket->object().parent()->SetActive(open);
+    if (textLevelUnlockMarket) textLevelUnlockMarket->object().SetActive(!open);
+    if (Object* name = marketIcon->Find("txtName")) name->SetActive(open);
+}
+
 void LobbyState::OnUpdate() {
     if (Input::Instance().PointerWentDown()) inactiveTimeStamp = 0;
+    if (textTimeMarket) textTimeMarket->SetText(Utils::FormatTimeSecond(int(Utils::timeCountDownNextDay())));
 }
 
 Routine LobbyState::CheckForInactive(int initStamp) {

@@ -15,6 +15,7 @@
 #include "engine/base/log.h"
 #include "engine/services/analytics.h"
 #include "engine/storage/preferences.h"
+#include "flow/tutorial/tutorial_steps.h"
 #include "liveops/daily_reward/daily_reward_controller.h"
 #include "liveops/gifts/panel_full_gift_box.h"
 #include "liveops/gifts/subscribe_state.h"
@@ -34,6 +35,7 @@
 #include "widgets/currency/currency_state.h"
 #include "widgets/panels/rate_panel.h"
 #include "widgets/popup_queue/queue_popup.h"
+#include "widgets/popup_queue/queue_popup_controller.h"
 
 namespace corvessa {
 namespace {
@@ -44,6 +46,9 @@ constexpr double FREEZE_GUARD_SECONDS = 3;
 /// The day of the year on which the entry sequence last opened the daily missions.
 constexpr std::string_view LAST_MISSION_DAY = "LastLogIn";
 constexpr int MISSION_TUTORIAL_PASSED = 23;
+constexpr int MARKET_TUTORIAL_PASSED = 26;
+/// Real seconds without a panel, a popup or another tutorial before the market's tutorial comes.
+constexpr double MARKET_TUTORIAL_QUIET = 1;
 
 LevelDataController& Levels() {
     return *LevelDataController::Instance();
@@ -142,6 +147,7 @@ void LobbyState::OnEnable() {
     routines.push_back(Start(SetArrowActive()));
     routines.push_back(Start(CheckForMapActive()));
     routines.push_back(Start(CheckForMissionActive()));
+    routines.push_back(Start(CheckForMarketActive()));
     SetNotiMap();
     Subscribe(*this, {YarroMessageType::OnBuyIAP});
 }
@@ -382,11 +388,27 @@ void LobbyState::SpawnSaleVip() {
 
 void LobbyState::SpawnFeatureTutorial() {
     if (!LatestPassLevel) return;
-    // The market's tutorial comes at 26 levels, with the market.
     const int passed = Levels().GetCurrentTotalPassedLevel();
     if (passed == MAP_PASSED && mapTut) Instantiate(mapTut);
     if (passed == LUCKY_WHEEL_PASSED && luckyWheelTut) Instantiate(luckyWheelTut);
     if (passed == MISSION_TUTORIAL_PASSED && missionTut) Instantiate(missionTut);
+    if (passed == MARKET_TUTORIAL_PASSED && marketTut) routines.push_back(Start(SpawnMarketTutorial()));
+}
+
+Routine LobbyState::SpawnMarketTutorial() {
+    // The 26th level also opens the second hotel: its panel, the change of world and its welcome come first, and
+    // the market's tutorial once the lobby has been quiet for a moment.
+    const auto quiet = [this] {
+        const auto queue = QueuePopupController::Find();
+        const Object* panel = subStateMachine ? subStateMachine->currentState() : nullptr;
+        return FindAllOfType<TutorialRoot>().empty() && (!queue || queue->queuePopups.empty()) &&
+               (!panel || panel->SiblingIndex() == 0) && (!fog || !fog->activeSelf());
+    };
+    do {
+        co_await Until{quiet};
+        co_await RealSeconds{MARKET_TUTORIAL_QUIET};
+    } while (!quiet());
+    Instantiate(marketTut);
 }
 
 void LobbyState::SpawnBoostTutorial() {

@@ -77,6 +77,9 @@ public:
     Ref<Label> textCountDownVip;
     /// The daily missions' button, in its slot of the right side bar.
     Ref<Object> missionIcon;
+    /// The market's button, in its slot of the right side bar, with its day countdown and its lock caption.
+    Ref<Object> marketIcon;
+    Ref<Label> textTimeMarket, textLevelUnlockMarket;
     Ref<Object> leftSideArrowUp, leftSideArrowDown, leftSideBg;
     Ref<Object> rightSideArrowUp, rightSideArrowDown, rightSideBg;
     Ref<Label> textLevelUnlockMap;
@@ -92,7 +95,7 @@ public:
     std::vector<Template> worlds;
     const AudioClip* musicClip = nullptr;
     Template rateTemplate, loginTemplate, logoutTemplate, autoChangeWorld, suggestPlayTut, mapTut, missionTut;
-    Template luckyWheelTut;
+    Template luckyWheelTut, marketTut;
     /// The daily reward popup, of which the entry sequence makes a copy.
     Template dailyRewardTemplate;
     /// The lucky wheel's button.
@@ -180,6 +183,8 @@ private:
     Routine SetArrowActive();
     Routine CheckForMapActive();
     Routine CheckForMissionActive();
+    Routine CheckForMarketActive();
+    Routine SpawnMarketTutorial();
     Routine CheckForInactive(int initStamp);
     Routine CountDownSaleVipMember();
     void QueuePopup(std::function<void(Ref<Object> holder)> open);

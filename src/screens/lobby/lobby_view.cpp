@@ -13,6 +13,8 @@
 #include "liveops/free_gems/free_gem_views.h"
 #include "liveops/gifts/gift_code_panel.h"
 #include "liveops/gifts/gift_views.h"
+#include "liveops/market/market.h"
+#include "liveops/market/market_view.h"
 #include "liveops/missions/daily_mission_lobby.h"
 #include "liveops/missions/daily_mission_view.h"
 #include "liveops/piggy/piggy_bank_screens.h"
@@ -31,6 +33,7 @@
 #include "screens/map/map_tutorial.h"
 #include "screens/map/new_hotel_view.h"
 #include "screens/map/select_hotel_view.h"
+#include "screens/market/market_tutorial.h"
 #include "screens/missions/mission_tutorial.h"
 #include "screens/play/play_panel_view.h"
 #include "screens/settings/save_progress_panel.h"
@@ -53,6 +56,8 @@
 namespace corvessa {
 namespace {
 
+/// The level of the first hotel that the market's lock caption names, as its lock panel does.
+constexpr int MARKET_LEVEL = 26;
 /// Room for four of the lobby's side buttons; more make the bar scroll.
 constexpr Vec2 SIDE_BAR{124, 412};
 
@@ -164,6 +169,13 @@ void BuildButtons(Object& screen, LobbyState& lobby) {
     lobby.switchWorldBtn = mapSlot;
     lobby.itemSpin = BuildSpinButton(rightButtons);
     BuildPiggyBankIcon(rightButtons);
+    Button& market = BuildMarketButton(rightButtons);
+    market.onClick.Add(lobby, &LobbyState::OnClickMarket);
+    Object& marketSlot = *market.object().parent();
+    lobby.marketIcon = marketSlot;
+    lobby.textTimeMarket = market.object().Need("CountDown").Need("Label").Get<Label>();
+    lobby.textLevelUnlockMarket = marketSlot.Need("LockCaption").Get<Label>();
+    lobby.textLevelUnlockMarket->SetText(Tr("lock_feature_level", "Level {0}").With(MARKET_LEVEL));
     kit::CaptionedButton(rightButtons, "Shop", kit::Buy, "ui/icon_shop", Tr("shop", "Shop"))
         .onClick.Add(lobby, &LobbyState::OnClickShop);
     lobby.rightSideBtns = right;
@@ -209,6 +221,7 @@ LobbyState& BuildLobby(Object& scene) {
     lobby.luckyWheelTut = BuildLuckyWheelTutorial;
     lobby.dailyRewardTemplate = [](Object& parent) -> Object& { return BuildDailyRewardPanel(parent).object(); };
     lobby.missionTut = BuildMissionTutorial;
+    lobby.marketTut = BuildMarketTutorial;
     lobby.musicClip = FindSound("music/lobby");
     BuildButtons(screen, lobby);
 
@@ -231,6 +244,9 @@ LobbyState& BuildLobby(Object& scene) {
     wheel.noCoinPanelTemplate = OpenWheelShortfall;
     AddLuckyWheelTargets(wheel, *lobby.itemSpin);
     BuildDailyMissionState(panels);
+    for (const Ref<MarketChangeItem>& slot : BuildMarketState(panels).arrayItemChange) {
+        if (slot) slot->noCoinPanelTemplate = OpenMarketShortfall;
+    }
     lobby.loginTemplate = [](Object& parent) -> Object& { return BuildLoginPanel(parent).object(); };
     lobby.logoutTemplate = [](Object& parent) -> Object& { return BuildLogoutPanel(parent).object(); };
     lobby.subStateMachine = panels.Add<StateMachine>();
