@@ -91,13 +91,15 @@ Routine PackController::LifetimeCountDown() {
 }
 
 Routine PackController::MidnightCountDown() {
-    double left = StartOfTomorrow() - Utils::Now();
+    // The midnight that ends the day of the showing: taken afresh, it would move on at midnight and never be reached.
+    const double midnight = StartOfTomorrow();
+    double left = midnight - Utils::Now();
     while (true) {
         if (left <= 0) {
             ClosePanel();
             co_return;
         }
-        left = StartOfTomorrow() - Utils::Now();
+        left = midnight - Utils::Now();
         if (countDownText) countDownText->SetText(FormatLeft(left));
         co_await RealSeconds{1};
     }

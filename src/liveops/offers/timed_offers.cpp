@@ -168,9 +168,11 @@ void DailyPackController::Handle(const Message& message) {
 }
 
 Routine DailyPackController::CountDown() {
-    double left = PackController::StartOfTomorrow() - Utils::Now();
+    // Tonight's midnight, once: the icon goes at it and comes back at the next entry of a weekday.
+    const double midnight = PackController::StartOfTomorrow();
+    double left = midnight - Utils::Now();
     while (left > 0) {
-        left = PackController::StartOfTomorrow() - Utils::Now();
+        left = midnight - Utils::Now();
         if (countDownText) countDownText->SetText(PackController::FormatLeft(left));
         co_await RealSeconds{1};
     }
@@ -251,7 +253,7 @@ void StarterPackController::OnEnable() {
         const std::string key = currentPackId + std::string(PackController::FIRST_SPAWN);
         timeStamp = GetStamp(key, -1);
         if (timeStamp == -1) {
-            timeStamp = float(now);
+            timeStamp = now;
             SetStamp(key, timeStamp);
         }
         if (std::max(0.0, packLifeTime + timeStamp - now) > 0) break;
