@@ -27,14 +27,15 @@ void Content(Object& parent, std::string name, const Sprite* icon, std::string a
     Stack& card = kit::Card(parent, std::move(name));
     card.align = Align::Center;
     card.gap = 2;
-    Box::Of(card).Sized(112, AUTO);
-    kit::Icon(card, "Icon", icon, 56);
-    kit::Text(card, "Amount", std::move(amount), theme::HEADING.Sized(24));
-    Box::Of(kit::Text(card, "Caption", std::move(caption), theme::HEADING.Sized(16))).Sized(104, 22);
+    Box::Of(card).Sized(118, AUTO);
+    kit::Icon(card, "Icon", icon, 44);
+    kit::Text(card, "Amount", std::move(amount), theme::HEADING.Sized(22));
+    Box::Of(kit::Text(card, "Caption", std::move(caption), theme::HEADING.Sized(17))).Sized(116, 22);
 }
 
 void Contents(Object& parent, const Pack& pack) {
-    Stack& row = kit::Row(parent, 10, "Contents");
+    // Five to a line: the largest packs hold seven things.
+    Stack& row = kit::Grid(parent, 5, 8, "Contents");
     if (pack.gem > 0)
         Content(row, "Gems", Utils::GetSpriteItem(1), fmt::format("{}", pack.gem), Utils::GetNameBoost(1));
     if (pack.coin > 0) {
@@ -43,7 +44,7 @@ void Contents(Object& parent, const Pack& pack) {
     if (pack.unlimitedHeartTime > 0) {
         Content(row, "Hearts", FindSprite("ui/icon_heart_unlimited"),
                 Tr("shop_hours", "{0}h").With(std::max(1, pack.unlimitedHeartTime / 3600)).str(),
-                Utils::GetNameBoost(6000000));
+                Tr("offer_hearts", "Free Hearts"));
     }
     for (std::size_t i = 0; i < pack.items.size(); ++i) {
         if (pack.AmountAt(i) <= 0) continue;
@@ -53,15 +54,19 @@ void Contents(Object& parent, const Pack& pack) {
     }
 }
 
-/// The price the player would have paid without the saving, struck through, beside the saving.
-void PriceRibbon(Object& parent, const Pack& pack) {
+/// The price that the player would pay without the saving.
+void WasPrice(Object& parent, const Pack& pack) {
     if (pack.tagSale <= 0 || pack.tagSale >= 100) return;
-    Stack& ribbon = kit::Row(parent, 14, "PriceRibbon");
     const float before = pack.price / (1 - pack.tagSale / 100);
-    Box::Of(kit::Text(ribbon, "WasPrice", Tr("offer_was_price", "Was ${0}").With(fmt::format("{:.2f}", before)),
-                      theme::HEADING.Sized(22)))
-        .Sized(150, 30);
-    kit::Badge(ribbon, "Saving", Tr("offer_saving", "-{0}%").With(int(std::lround(pack.tagSale))));
+    Box::Of(kit::Text(parent, "WasPrice", Tr("offer_was_price", "Was ${0}").With(fmt::format("{:.2f}", before)),
+                      theme::HEADING.Sized(24)))
+        .Sized(200, 32);
+}
+
+/// The saving, as a tag on the buy button.
+void SavingTag(Object& button, const Pack& pack) {
+    if (pack.tagSale <= 0 || pack.tagSale >= 100) return;
+    kit::Badge(button, "Saving", Tr("offer_saving", "-{0}%").With(int(std::lround(pack.tagSale))));
 }
 
 }  // namespace
@@ -72,18 +77,18 @@ PackController& BuildOfferPopup(Object& parent, const OfferLook& look) {
     popup.packId = look.packId;
     const Pack* pack = IAPPackController::Instance()->GetPackById(look.packId);
 
-    Stack& body = kit::Dialog(root, look.title, 700, kit::Buy);
+    Stack& body = kit::Dialog(root, look.title, 720, kit::Buy);
     body.align = Align::Center;
-    body.gap = 14;
+    body.gap = 10;
     popup.textTitleName = root.GetInChildren<Label>();
     Stack& top = kit::Row(body, 18, "Top");
-    Image& emblem = kit::Icon(top, "Emblem", look.emblem, 120);
+    Image& emblem = kit::Icon(top, "Emblem", look.emblem, 100);
     emblem.object().Add<Animator>("offer_pulse", TimeBase::Real);
     Stack& words = kit::Column(top, 4, "Words");
     Box::Of(kit::Text(words, "PackName", pack ? Tr("pack_name_" + pack->id, pack->name) : Phrase{},
                       theme::HEADING.Sized(32)))
         .Sized(380, 42);
-    if (pack) PriceRibbon(words, *pack);
+    if (pack) WasPrice(words, *pack);
     if (pack) Contents(body, *pack);
 
     if (look.countDown || look.scarcity) {
@@ -99,6 +104,7 @@ PackController& BuildOfferPopup(Object& parent, const OfferLook& look) {
 
     PackButton& buy = BuildPackButton(body, "Buy", look.packId);
     Box::Of(buy.object()).Sized(BUY_SIZE.x, BUY_SIZE.y);
+    if (pack) SavingTag(buy.object(), *pack);
     // The shop row's crediting: the pack's contents, once, shown on the reward panel.
     buy.object().Add<ShopElement>().rewardPanelTemplate = RewardPanelTemplate;
     popup.buyButton = buy;
@@ -129,6 +135,14 @@ Object& OfferIcon(Object& sideBar, std::string name, kit::Style style, std::stri
     return slot;
 }
 
+/// A line of the icon between its button and its countdown, which names the offer.
+Label& IconTitle(Object& slot, std::string name, Phrase text) {
+    Label& title = kit::Text(slot, std::move(name), std::move(text), theme::ON_COLOR.Sized(18));
+    Box::Of(title).Sized(118, 24);
+    title.object().SetSiblingIndex(1);
+    return title;
+}
+
 }  // namespace
 
 LobbyOffers BuildLobbyOffers(Object& screen, Object& sideBar) {
@@ -156,14 +170,15 @@ LobbyOffers BuildLobbyOffers(Object& screen, Object& sideBar) {
         const std::string& id = StarterPackController::packIds()[step];
         starter.packsTemplate.push_back(OfferPopupTemplate(
             {.packId = id, .title = Tr("starter_offer_title", "Starter Offer"), .emblem = "offers/starter"}));
-        Label& title = kit::Badge(*button, "Title" + std::to_string(step + 1), stepTitles[step], kit::Secondary);
-        starter.tittles.push_back(*title.object().parent());
+        starter.tittles.push_back(
+            IconTitle(*starter.icon, "Title" + std::to_string(step + 1), stepTitles[step]).object());
     }
     offers.starter = &starter;
 
     auto& daily = holder.Add<DailyPackController>();
     daily.icon = OfferIcon(sideBar, "DailyPack", kit::Buy, "offers/daily", daily.countDownText, button);
     button->onClick.Add(daily, &DailyPackController::OnClickPackIcon);
+    IconTitle(*daily.icon, "Title", Tr("daily_offer_icon", "Daily Deal"));
     for (int playerClass = DailyPackController::FIRST_CLASS; playerClass <= 6; ++playerClass) {
         const std::string id = "daily_offer_" + std::to_string(playerClass);
         daily.packIds.push_back(id);
@@ -177,6 +192,7 @@ LobbyOffers BuildLobbyOffers(Object& screen, Object& sideBar) {
     auto& weekend = holder.Add<WeekendPackController>();
     weekend.icon = OfferIcon(sideBar, "WeekendPack", kit::Buy, "offers/weekend", weekend.countDownText, button);
     button->onClick.Add(weekend, &WeekendPackController::OnClickPackIcon);
+    IconTitle(*weekend.icon, "Title", Tr("weekend_offer_icon", "Weekend"));
     for (int playerClass = WeekendPackController::FIRST_CLASS; playerClass <= 6; ++playerClass) {
         const std::string id = "weekend_" + std::to_string(playerClass);
         weekend.packIds.push_back(id);
@@ -194,8 +210,7 @@ ProgressPackController& BuildProgressPackIcon(Object& sideBar) {
     Object& slot = OfferIcon(sideBar, "ProgressPack", kit::Buy, "offers/progress", countDown, button);
     auto& icon = slot.Add<ProgressPackController>();
     icon.countDown = countDown;
-    Label& name = kit::Badge(*button, "PackName", "", kit::Secondary);
-    icon.packName = name;
+    icon.packName = IconTitle(slot, "PackName", "");
     button->onClick.Add(icon, [&icon] { icon.OnClick(); });
     for (int tier = 0; tier < 4; ++tier) {
         const std::string id = "progress_" + std::to_string(tier);
