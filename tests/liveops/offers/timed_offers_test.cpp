@@ -11,6 +11,7 @@
 #include "liveops/gifts/menu_test.h"
 #include "liveops/offers/offer_views.h"
 #include "liveops/offers/pack_controller.h"
+#include "liveops/rewards/iap_pack_controller.h"
 #include "liveops/rewards/pack_button.h"
 #include "liveops/rewards/reward_panel.h"
 #include "screens/lobby/lobby_state.h"
@@ -55,6 +56,36 @@ protected:
 
     int closes = 0;
 };
+
+TEST_F(TimedOffers, EveryPackThatTheLobbysOffersNameIsInTheCatalogueWithALifetime) {
+    LobbyState& lobby = Lobby();
+    ProgressPackController& progress = lobby.progressPackControllerTemplate(lobby.rightSideBtns->content->object());
+    const struct {
+        const char* offer;
+        std::vector<std::string> ids;
+        std::size_t count;
+    } lists[] = {
+        {"flash", lobby.flashPackController->packIds, 7},
+        {"daily", lobby.dailyPackController->packIds, 4},
+        {"weekend", lobby.weekendPackController->packIds, 4},
+        {"starter", StarterPackController::packIds(), 3},
+        {"progress", progress.packIds, 4},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.offer);
+        EXPECT_EQ(list.ids.size(), list.count);
+        for (const std::string& id : list.ids) {
+            const Pack* pack = IAPPackController::Instance()->GetPackById(id);
+            ASSERT_NE(pack, nullptr) << id;
+            EXPECT_GT(pack->lifeTime, 0) << id;
+            EXPECT_GT(pack->gem, 0) << id;
+        }
+    }
+    EXPECT_EQ(lobby.flashPackController->packTemplates.size(), 7u);
+    EXPECT_EQ(lobby.dailyPackController->packTemplates.size(), 4u);
+    EXPECT_EQ(lobby.starterPackController->packsTemplate.size(), 3u);
+    EXPECT_EQ(progress.packsTemplate.size(), 4u);
+}
 
 TEST_F(TimedOffers, APopupCountsItsPackLifetimeFromItsFirstShowingAndClosesOnceItIsOver) {
     const struct {
