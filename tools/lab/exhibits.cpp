@@ -3,6 +3,7 @@
 #include "core/config/gift_box_data.h"
 #include "core/config/hotel_data_controller.h"
 #include "core/config/level_data_controller.h"
+#include "core/config/player_classify_controller.h"
 #include "core/messages/message_manager.h"
 #include "core/save/data_controller.h"
 #include "core/scenes/scene_controller.h"
@@ -27,6 +28,8 @@
 #include "liveops/gifts/panel_full_gift_box.h"
 #include "liveops/market/market.h"
 #include "liveops/missions/mission_controller.h"
+#include "liveops/offers/pack_controller.h"
+#include "liveops/offers/timed_offers.h"
 #include "liveops/piggy/piggy_bank_controller.h"
 #include "liveops/piggy/piggy_bank_screens.h"
 #include "liveops/rewards/gift_code_reward.h"
@@ -456,6 +459,39 @@ Stage LiveOpsLobby(int gems, double hoursLeft, double saleHoursAgo, std::functio
         DataController::Instance()->SaveData();
         EnterLobby(driver);
         driver.Wait(0.5);
+        if (then) then(driver);
+    };
+}
+
+/// The lobby of a player past `passed` levels of the first hotel who has spent `spent` dollars and lost `losses`
+/// levels in a row, with a progress offer for each of `progressHotels` made an hour ago; the offers that open by
+/// themselves are closed unless `keepPopups`. Then `then`.
+Stage OffersLobby(int passed, float spent, int losses, std::vector<int> progressHotels, bool keepPopups,
+                  std::function<void(Driver&)> then = {}) {
+    return [=](Driver& driver) {
+        driver.Until("Splash");
+        GameData& record = DataController::Instance()->gameData;
+        for (int id = 1; id <= passed; ++id) DataController::Instance()->GetLevelById(1, id)->level = 1;
+        Prefs().SetFloat(PlayerClassifyController::TOTAL_IAP_SPENDED, spent);
+        record.lostCount = losses;
+        if (losses > 0) {
+            record.GetBoost(1000000)->quantity = 0;
+            record.GetBoost(2000000)->quantity = 0;
+        }
+        for (const int hotel : progressHotels) {
+            ProgressSale sale = NewProgressSale(hotel);
+            sale.timeStamp -= 3600;
+            record.progressSales.push_back(sale);
+        }
+        DataController::Instance()->SaveData();
+        EnterLobby(driver);
+        driver.Wait(0.6);
+        if (!keepPopups) {
+            for (PackController* popup : Scenes::Instance().Active().GetAllInChildren<PackController>()) {
+                popup->ClosePanel();
+            }
+            driver.Wait(0.6);
+        }
         if (then) then(driver);
     };
 }
@@ -1131,6 +1167,19 @@ std::vector<Exhibit> Exhibits() {
         {"play-panel-skin-to-get", PlayPanel(12, {0}, {"NextSkin", "GetIt"})},
         {"play-panel-skin-locked", PlayPanel(12, {0, 1}, {"NextSkin", "NextSkin"})},
         {"play-panel-rules", PlayPanel(24, {0}, {"InfoGoals"})},
+        {"offers-lobby", OffersLobby(12, 0, 0, {1, 2}, false)},
+        {"offers-lobby-payer", OffersLobby(12, 4.99f, 0, {1}, false)},
+        {"offers-starter", OffersLobby(6, 0, 0, {}, false, AfterTaps({"StarterPack"}, 1))},
+        {"offers-daily", OffersLobby(12, 15, 0, {}, false, AfterTaps({"DailyPack"}, 1))},
+        {"offers-flash", OffersLobby(8, 0, 3, {}, true, AfterTaps({}, 0.6))},
+        {"offers-flash-confirm", OffersLobby(8, 0, 3, {}, true, AfterTaps({"Offer_flash_0/Window/Close"}, 1))},
+        {"offers-progress", OffersLobby(11, 60, 0, {2}, true, AfterTaps({}, 0.6))},
+        {"offers-weekend",
+         OffersLobby(12, 30, 0, {}, false,
+                     [](Driver& driver) {
+                         FindObject("LobbyState")->Need<LobbyState>().weekendPackController->OnClickPackIcon();
+                         driver.Wait(1);
+                     })},
         {"vip-lobby-piggy", LiveOpsLobby(80, 5, 30)},
         {"vip-sale", LiveOpsLobby(0, 0, 30, AfterTaps({"VipButton"}, 1))},
         {"vip-regular", LiveOpsLobby(0, 0, 72, AfterTaps({"VipButton"}, 1))},

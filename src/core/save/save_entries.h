@@ -84,8 +84,8 @@ struct ProgressSale {
     /// The pack's tier, 0 to 3.
     int iapType = 0;
     int hotel = 0;
-    /// When it was made.
-    float timeStamp = 0;
+    /// When it was made. Double, as every other time stamp of the record: a float is good to a minute only.
+    double timeStamp = 0;
     /// By player class, the tier plus one.
     std::vector<int> packs{1, 1, 1, 2, 3, 3, 4};
     JSON_FIELDS(iapType, hotel, timeStamp, packs)

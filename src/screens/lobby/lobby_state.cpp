@@ -20,6 +20,7 @@
 #include "liveops/gifts/panel_full_gift_box.h"
 #include "liveops/gifts/subscribe_state.h"
 #include "liveops/missions/daily_mission_state.h"
+#include "liveops/offers/timed_offers.h"
 #include "liveops/piggy/piggy_bank_controller.h"
 #include "liveops/vip/vip_member.h"
 #include "liveops/vip/vip_member_data.h"
@@ -148,6 +149,7 @@ void LobbyState::OnEnable() {
     routines.push_back(Start(CheckForMapActive()));
     routines.push_back(Start(CheckForMissionActive()));
     routines.push_back(Start(CheckForMarketActive()));
+    routines.push_back(Start(CheckForProgressSaleActive()));
     SetNotiMap();
     Subscribe(*this, {YarroMessageType::OnBuyIAP});
 }
@@ -204,14 +206,23 @@ Routine LobbyState::CheckForFreeze() {
 
 Routine LobbyState::SpawnPopupOnMenu() {
     using Check = void (LobbyState::*)();
-    // The offers and the live events have their checks in this row, between these, once those features are in the
-    // lobby.
-    static constexpr std::array<Check, 14> CHECKS{
-        &LobbyState::SpawnFullGiftBox,      &LobbyState::SpawnDelayReward,      &LobbyState::SpawnNewHotelPanel,
-        &LobbyState::SpawnSubscribe,        &LobbyState::SpawnChangeWorld,      &LobbyState::SpawnTutorialMenu,
-        &LobbyState::SpawnFeatureTutorial,  &LobbyState::SpawnBoostTutorial,    &LobbyState::SpawnItemUnlockTutorial,
-        &LobbyState::SpawnDailyRewardPanel, &LobbyState::SpawnCompletedUpgrade, &LobbyState::SpawnDailyMissionPanel,
-        &LobbyState::SpawnOutsidePanel,     &LobbyState::SpawnSaleVip,
+    // The live events have their check in this row, last, once that feature is in the lobby.
+    static constexpr std::array<Check, 15> CHECKS{
+        &LobbyState::SpawnFullGiftBox,
+        &LobbyState::SpawnDelayReward,
+        &LobbyState::SpawnNewHotelPanel,
+        &LobbyState::SpawnSubscribe,
+        &LobbyState::SpawnChangeWorld,
+        &LobbyState::SpawnTutorialMenu,
+        &LobbyState::SpawnFeatureTutorial,
+        &LobbyState::SpawnBoostTutorial,
+        &LobbyState::SpawnItemUnlockTutorial,
+        &LobbyState::SpawnDailyRewardPanel,
+        &LobbyState::SpawnCompletedUpgrade,
+        &LobbyState::SpawnDailyMissionPanel,
+        &LobbyState::SpawnOutsidePanel,
+        &LobbyState::SpawnSale,
+        &LobbyState::SpawnSaleVip,
     };
     for (const Check check : CHECKS) {
         co_await RealSeconds{CHECK_INTERVAL};
@@ -365,6 +376,45 @@ void LobbyState::SpawnTutorialMenu() {
         seen.push_back(PiggyBankController::TUTORIAL_ID);
     }
     data.SaveData();
+}
+
+void LobbyState::SpawnSale() {
+    if (flashPackController && FlashPackController::IsUnlocked()) {
+        flashPackController->SilentSpawn(nullptr);
+        return;
+    }
+    if (weekendPackController && WeekendPackController::IsUnlocked()) {
+        weekendPackController->SilentSpawnPack(nullptr);
+        return;
+    }
+    for (const Ref<ProgressPackController>& offer : std::vector(progressPackControllers)) {
+        if (offer && offer->HasCoolDownRefresh()) offer->SilentSpawnPack();
+    }
+}
+
+Routine LobbyState::CheckForProgressSaleActive() {
+    co_await RealSeconds{0.3};
+    DataController& data = *DataController::Instance();
+    if (LatestPassLevel && LatestPassLevel->id == ProgressPackController::WON_LEVEL) {
+        data.gameData.progressSales.push_back(NewProgressSale(LatestPassLevel->chapter));
+        data.SaveData();
+    }
+    co_await RealSeconds{0.1};
+    // The icons of an earlier entry go: each entry shows the offers as they stand.
+    for (const Ref<ProgressPackController>& old : progressPackControllers) {
+        if (old) Destroy(old->object());
+    }
+    progressPackControllers.clear();
+    if (!progressPackControllerTemplate || !rightSideBtns) co_return;
+    for (const ProgressSale& sale : std::vector(data.gameData.progressSales)) {
+        ProgressPackController& icon = progressPackControllerTemplate(rightSideBtns->content->object());
+        icon.onRemoved = [this](ProgressPackController& gone) {
+            std::erase_if(progressPackControllers,
+                          [&gone](const Ref<ProgressPackController>& entry) { return !entry || &*entry == &gone; });
+        };
+        progressPackControllers.push_back(icon);
+        icon.Init(sale);
+    }
 }
 
 void LobbyState::SpawnSaleVip() {

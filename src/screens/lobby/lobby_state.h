@@ -20,7 +20,12 @@
 
 namespace corvessa {
 
+class DailyPackController;
+class FlashPackController;
 class ItemSpin;
+class ProgressPackController;
+class StarterPackController;
+class WeekendPackController;
 class LobbyEffect;
 class UnlockFeaturePanel;
 class UpgradeCompletePanel;
@@ -110,6 +115,14 @@ public:
     RoutineHandle popupRoutine;
     /// The level just won, taken over by the entry sequence; null when the lobby was entered without a win.
     const LevelData* LatestPassLevel = nullptr;
+    /// The timed offers: the flash offer opens by itself, the others are icons of the side bars.
+    Ref<FlashPackController> flashPackController;
+    Ref<DailyPackController> dailyPackController;
+    Ref<WeekendPackController> weekendPackController;
+    Ref<StarterPackController> starterPackController;
+    /// One icon a running progress offer, in the right side bar, made at each entry from this template.
+    std::vector<Ref<ProgressPackController>> progressPackControllers;
+    std::function<ProgressPackController&(Object& sideBar)> progressPackControllerTemplate;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -135,6 +148,8 @@ public:
     void SpawnCompletedUpgrade();
     void SpawnDailyMissionPanel();
     void SpawnOutsidePanel();
+    /// The flash offer when it is unlocked, else the weekend offer when it is, else the progress offers that are due.
+    void SpawnSale();
     void SpawnSaleVip();
     /// Whether the level's hotel has a gift box for it, not yet claimed.
     static bool CheckClaimGiftBox(const LevelData& level);
@@ -185,6 +200,8 @@ private:
     Routine CheckForMissionActive();
     Routine CheckForMarketActive();
     Routine SpawnMarketTutorial();
+    /// A progress offer for the hotel whose level 11 was just won, then an icon for each running one.
+    Routine CheckForProgressSaleActive();
     Routine CheckForInactive(int initStamp);
     Routine CountDownSaleVipMember();
     void QueuePopup(std::function<void(Ref<Object> holder)> open);

@@ -17,6 +17,8 @@
 #include "liveops/market/market_view.h"
 #include "liveops/missions/daily_mission_lobby.h"
 #include "liveops/missions/daily_mission_view.h"
+#include "liveops/offers/offer_views.h"
+#include "liveops/offers/timed_offers.h"
 #include "liveops/piggy/piggy_bank_screens.h"
 #include "liveops/rewards/reward_panel.h"
 #include "liveops/vip/vip_member.h"
@@ -148,6 +150,11 @@ void BuildButtons(Object& screen, LobbyState& lobby) {
         kit::CaptionedButton(leftButtons, "Subscribe", kit::Secondary, "ui/icon_mail", Tr("subscribe", "Subscribe"));
     subscribe.onClick.Add(lobby, &LobbyState::OnClickSubscribe);
     lobby.subscribeBtn = *subscribe.object().parent();
+    const LobbyOffers offers = BuildLobbyOffers(screen, leftButtons);
+    lobby.flashPackController = *offers.flash;
+    lobby.dailyPackController = *offers.daily;
+    lobby.weekendPackController = *offers.weekend;
+    lobby.starterPackController = *offers.starter;
     lobby.leftSideBtns = left;
 
     // On the right, the map and what the player spends on.
@@ -179,6 +186,7 @@ void BuildButtons(Object& screen, LobbyState& lobby) {
     kit::CaptionedButton(rightButtons, "Shop", kit::Buy, "ui/icon_shop", Tr("shop", "Shop"))
         .onClick.Add(lobby, &LobbyState::OnClickShop);
     lobby.rightSideBtns = right;
+    lobby.progressPackControllerTemplate = BuildProgressPackIcon;
 
     // Along the bottom: the upgrades, and the next level.
     Object& bottom = screen.AddChild("BotSideBtns");
