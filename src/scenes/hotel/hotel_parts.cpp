@@ -213,6 +213,7 @@ void BuildRoom(Object& scene, const HotelPlan& plan, const HotelPlan::Room& data
     Shared(room, data.id, clerkPoint, clerk, markers, roomObject, bubbleAt);
     room.indexTag->object().position = mat + Vec2{1.0f * inward, -0.45f};
     room.clock = markers.Clock(roomObject, "OrderClock", bubbleAt);
+    room.hasRestAnim = data.rest;
     room.cleanRoomId = plan.cleaning.station;
     room.cleanItemId = plan.cleaning.item;
     room.trash =
