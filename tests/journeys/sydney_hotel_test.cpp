@@ -65,6 +65,25 @@ TEST_F(SydneyHotel, TheFirstLevelIsWonByTapsAndCountsAsPassed) {
     EXPECT_TRUE(DataController::Instance()->GetLevelById(SYDNEY, 1)->Passed());
 }
 
+TEST_F(SydneyHotel, ThePieTutorialLeadsToTheOvenAndThenTellsOfTheBellStand) {
+    Open(1);
+    Bot bot;
+    const bool told = driver.RunUntil(
+        [&] {
+            bot.Act(driver);
+            return driver.IsShown("Step1_bubble/Speech/Bubble/Text");
+        },
+        60);
+    ASSERT_TRUE(told) << "the bell stand was not told of";
+    EXPECT_EQ(driver.TextOf("Step1_bubble/Speech/Bubble/Text"),
+              "See the bell stand? Tap it and the clerk hurries back to the desk.");
+    EXPECT_THAT(DataController::Instance()->gameData.tutorialsData, testing::Contains(140));
+    const auto oven = FindOfType<KebabMachine>();
+    ASSERT_TRUE(oven);
+    // The bubble does not hold the game: the clerk goes on to bake the pie that the first step asked for.
+    EXPECT_TRUE(driver.RunUntil([&] { return oven->state == MachineStates::Working; }, 10));
+}
+
 TEST_F(SydneyHotel, GuestsRestInViewInTheirRoomsBetweenOrders) {
     SeeTutorials();
     Open(2);
