@@ -148,6 +148,11 @@ TEST_F(BuiltInData, NeedsOfAProductFollowTheStationsThatMakeIt) {
     EXPECT_THAT(NeedsOf(*plan, 4520), testing::UnorderedElementsAre(2200, 2210, 2300, 2310));
     EXPECT_EQ(AfterCheckOutStation(*plan), 2600);
     EXPECT_EQ(AfterCheckOutStation(*HotelPlan::Of(1)), 0);
+    // Sydney's sauce bench tops a pie from the oven; its guests hire floats after they check out.
+    const auto sydney = HotelPlan::Of(4);
+    ASSERT_TRUE(sydney);
+    EXPECT_THAT(NeedsOf(*sydney, 4430), testing::UnorderedElementsAre(4100, 4110, 4300, 4310));
+    EXPECT_EQ(AfterCheckOutStation(*sydney), 4700);
 }
 
 TEST_F(BuiltInData, GuestsAskOnlyForWhatIsInPlay) {

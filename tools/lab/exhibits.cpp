@@ -635,6 +635,8 @@ struct UpgradeStage {
 UpgradeStage UpgradeStageOf(int hotel) {
     // Level 12 of the first hotel advises the apricot room at level 2; level 20 of the second, when all its items are
     // open, the orange juice at level 3.
+    // Level 20 of Sydney, which opens its fourth room, advises the harbour room at level 3.
+    if (hotel == 4) return UpgradeStage{20, 4010 + 3};
     return hotel == 2 ? UpgradeStage{20, 2210 + 3} : UpgradeStage{12, 1030 + 2};
 }
 
@@ -1133,6 +1135,7 @@ std::vector<Exhibit> Exhibits() {
         {"upgrades-delivering", UpgradeScreen(1200, 2, true, 200)},
         {"upgrades-maximum", UpgradeScreen(1050, 4, false)},
         {"upgrades-hotel-2", UpgradeScreen(2100, 2, false, 20, false, 2)},
+        {"upgrades-hotel-4", UpgradeScreen(4700, 2, false, 20, false, 4)},
         {"upgrades-no-coins", NoCoins},
         {"upgrades-finished", FinishedUpgradesPanel},
         {"unlock-items", Unlocked([](UnlockFeaturePanel& panel) { panel.Spawn({1200, 1030, 1210}, {0, -4}); })},
@@ -1225,6 +1228,13 @@ std::vector<Exhibit> Exhibits() {
         {"hotel-2-tutorial-taco", HotelTutorial(2, 1)},
         {"hotel-2-tutorial-avocado", HotelTutorial(2, 10, {110, 121, 132, 133})},
         {"hotel-2-tutorial-taxi", HotelTutorial(2, 14, {110, 120, 121, 122, 132, 133, 134})},
+        {"hotel-4-goal", HotelLevel(4, 1, 0, false)},
+        {"hotel-4-start", HotelLevel(4, 1, 25)},
+        {"hotel-4-floats", HotelLevel(4, 10, 45)},
+        {"hotel-4-busy", HotelLevel(4, 30, 35)},
+        {"hotel-4-tutorial-pie", HotelTutorial(4, 1)},
+        {"hotel-4-tutorial-floats", HotelTutorial(4, 8, {110, 120, 140, 141})},
+        {"hotel-4-tutorial-sauce", HotelTutorial(4, 12, {110, 120, 121, 122, 140, 141, 142})},
         {"buy-boost", Playing(12, 11, 5,
                               [](Driver& driver) {
                                   DataController::Instance()->gameData.GetBoost(int(BoostType::Magic))->quantity = 0;

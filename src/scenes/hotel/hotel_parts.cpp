@@ -205,6 +205,8 @@ void BuildRoom(Object& scene, const HotelPlan& plan, const HotelPlan::Room& data
     Decal(shell, "Lamp", Art(plan, fmt::format("lamp_{}", level)), Vec2{0, 72} / PIXELS_PER_UNIT);
     const Vec2 mat = place(54, 46);
     Decal(shell, "Mat", Art(plan, fmt::format("mat_{}", data.colour)), Vec2{54, 46} / PIXELS_PER_UNIT);
+    // A guest who rests in view sits in a chair on the mat.
+    if (data.rest) Decal(shell, "Seat", Art(plan, "rest_seat"), Vec2{54, 40} / PIXELS_PER_UNIT);
 
     auto& room = roomObject.Add<RestRoom>();
     Object& clerkPoint = roomObject.AddChild("Target", mat);
@@ -213,6 +215,7 @@ void BuildRoom(Object& scene, const HotelPlan& plan, const HotelPlan::Room& data
     Shared(room, data.id, clerkPoint, clerk, markers, roomObject, bubbleAt);
     room.indexTag->object().position = mat + Vec2{1.0f * inward, -0.45f};
     room.clock = markers.Clock(roomObject, "OrderClock", bubbleAt);
+    room.hasRestAnim = data.rest;
     room.cleanRoomId = plan.cleaning.station;
     room.cleanItemId = plan.cleaning.item;
     room.trash =

@@ -28,7 +28,9 @@ struct HotelPlan {
         std::string colour;
         /// The middle of its front edge.
         std::vector<float> at;
-        JSON_FIELDS(id, colour, at)
+        /// Its guest rests in view on the bed rather than behind the closed door.
+        bool rest = false;
+        JSON_FIELDS(id, colour, at, rest)
     };
     /// What stands where, and how it looks: an animated `rig` with a skin a level, or a `sprite` whose name ends in
     /// the level; `locked` is the look before its unlock level.
