@@ -40,8 +40,8 @@ TEST(LevelMaker, RefusesACurveThatDoesNotFitItsHotel) {
         [](Curve& curve) { curve.objectiveWeights.clear(); },
         [](Curve& curve) { curve.levels[0].guests = 0; },
         [](Curve& curve) { curve.levels[0].objectiveId = -1; },
-        [](Curve& curve) { curve.afterCheckOut = AfterCheckOut{.station = 999}; },
-        [](Curve& curve) { curve.afterCheckOut = AfterCheckOut{.station = 1050, .ingredientIds = {999}}; },
+        [](Curve& curve) { curve.afterCheckOut = Visit{.station = 999}; },
+        [](Curve& curve) { curve.afterCheckOut = Visit{.station = 1050, .ingredientIds = {999}}; },
     };
     for (const auto spoil : faults) {
         Curve curve = sound;
