@@ -141,6 +141,12 @@ int AfterCheckOutStation(const HotelPlan& plan) {
     return found == plan.stations.end() ? 0 : found->id;
 }
 
+/// The welcome gate of a hotel, or 0.
+int GateStation(const HotelPlan& plan) {
+    const auto found = std::ranges::find(plan.stations, "gate", &HotelPlan::Station::kind);
+    return found == plan.stations.end() ? 0 : found->id;
+}
+
 TEST_F(BuiltInData, NeedsOfAProductFollowTheStationsThatMakeIt) {
     const auto plan = HotelPlan::Of(2);
     ASSERT_TRUE(plan);
@@ -148,6 +154,16 @@ TEST_F(BuiltInData, NeedsOfAProductFollowTheStationsThatMakeIt) {
     EXPECT_THAT(NeedsOf(*plan, 4520), testing::UnorderedElementsAre(2200, 2210, 2300, 2310));
     EXPECT_EQ(AfterCheckOutStation(*plan), 2600);
     EXPECT_EQ(AfterCheckOutStation(*HotelPlan::Of(1)), 0);
+}
+
+TEST_F(BuiltInData, TokyosDrinkAndItsYuzuTeaNeedTheWhiskBehindTheTeaCounter) {
+    const auto plan = HotelPlan::Of(6);
+    ASSERT_TRUE(plan);
+    EXPECT_THAT(NeedsOf(*plan, 6200), testing::UnorderedElementsAre(6200, 6210));
+    EXPECT_THAT(NeedsOf(*plan, 12520), testing::UnorderedElementsAre(6200, 6210, 6300, 6310));
+    EXPECT_EQ(GateStation(*plan), 6500);
+    EXPECT_EQ(GateStation(*HotelPlan::Of(2)), 0);
+    EXPECT_EQ(AfterCheckOutStation(*plan), 6600);
 }
 
 TEST_F(BuiltInData, GuestsAskOnlyForWhatIsInPlay) {
@@ -165,6 +181,10 @@ TEST_F(BuiltInData, GuestsAskOnlyForWhatIsInPlay) {
             if (guest.postOrder > 0) {
                 const int station = AfterCheckOutStation(*plan);
                 EXPECT_TRUE(station && inPlay(hotels().GetMachineDataById(station))) << "after check-out";
+            }
+            if (guest.preCheckIn > 0) {
+                const int gate = GateStation(*plan);
+                EXPECT_TRUE(gate && inPlay(hotels().GetMachineDataById(gate))) << "before check-in";
             }
         }
         EXPECT_LE(lastArrival + 30, level.limitTime);
@@ -200,9 +220,13 @@ TEST_F(BuiltInData, EveryHotelStandsOnItsFloorPlanWithAllItsItems) {
 }
 
 TEST_F(BuiltInData, EachLaterHotelOpensTheNextAfterTwentyToTwentyFiveLevels) {
+    const int last = std::ranges::max(hotels().hotelsData(), {}, &HotelData::id).id;
     for (const HotelData& hotel : hotels().hotelsData()) {
         if (hotel.id == 1) {
             EXPECT_EQ(hotel.requirement, 26);
+        } else if (hotel.id == last) {
+            // The last hotel opens none: its requirement is all its levels, after which the lobby says more are coming.
+            EXPECT_EQ(hotel.requirement, levels().GetTotalHotelLevels(hotel.id));
         } else {
             EXPECT_THAT(hotel.requirement, testing::AllOf(testing::Ge(20), testing::Le(25))) << hotel.id;
         }
