@@ -5,16 +5,21 @@
 #include "core/save/data_controller.h"
 #include "core/scenes/scene_controller.h"
 #include "core/tutorial/event_manager.h"
+#include "engine/runtime/time.h"
+#include "engine/storage/preferences.h"
 #include "flow/game_controller.h"
 #include "flow/level/second_chance_state.h"
 #include "lab/bot.h"
+#include "liveops/piggy/piggy_bank_controller.h"
 #include "scenes/game.h"
 #include "simulation/customers/customer_factory.h"
 #include "simulation/stations/supply_stations.h"
 #include "simulation/stations/taxi_machine.h"
 #include "simulation/stations/water_stations.h"
 #include "simulation/stations/welcome_gate.h"
+#include "support/daily_reward_taken.h"
 #include "support/play_out.h"
+#include "support/ready_ads.h"
 #include "support/runtime_test.h"
 
 namespace corvessa {
@@ -132,6 +137,26 @@ TEST_F(Tokyo, UnderRandomTapsEveryGuestLeavesInTheEnd) {
         EXPECT_TRUE(driver.RunUntil([] { return GuestsInScene() == 0; }, 40)) << GuestsInScene() << " guests stuck";
         EXPECT_EQ(factory->totalCompletedCustomer, factory->totalSpawnedCustomer);
     }
+}
+
+TEST_F(Tokyo, WinningItsLastLevelTellsThatMoreHotelsAreComing) {
+    TakeAwayAdSources(driver);
+    DataController& data = *DataController::Instance();
+    LevelDataController& levels = *LevelDataController::Instance();
+    for (const int hotel : {1, 2, 6}) {
+        for (int id = 1; id <= levels.GetTotalHotelLevels(hotel); ++id) data.GetLevelById(hotel, id)->level = 1;
+    }
+    // The piggy's introduction and today's missions have been shown.
+    data.gameData.tutorialsData.push_back(PiggyBankController::TUTORIAL_ID);
+    Prefs().SetInt("LastLogIn", Time::Local().DayOfYear());
+    data.SaveData();
+    levels.currentLevel = levels.GetLevelData(6, levels.GetTotalHotelLevels(6));
+    levels.latestPassLevel = levels.currentLevel;
+    levels.totalCoinGain = 200;
+    TakeTodaysDailyReward();
+    SceneController::Instance()->LoadScene(SceneName::MENU, false);
+    driver.Until(SceneName::MENU);
+    EXPECT_TRUE(driver.RunUntil([&] { return driver.IsShown("ComingSoonState"); }, 15));
 }
 
 }  // namespace
