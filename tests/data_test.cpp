@@ -141,6 +141,12 @@ int AfterCheckOutStation(const HotelPlan& plan) {
     return found == plan.stations.end() ? 0 : found->id;
 }
 
+/// The welcome gate of a hotel, or 0.
+int GateStation(const HotelPlan& plan) {
+    const auto found = std::ranges::find(plan.stations, "gate", &HotelPlan::Station::kind);
+    return found == plan.stations.end() ? 0 : found->id;
+}
+
 TEST_F(BuiltInData, NeedsOfAProductFollowTheStationsThatMakeIt) {
     const auto plan = HotelPlan::Of(2);
     ASSERT_TRUE(plan);
@@ -153,6 +159,16 @@ TEST_F(BuiltInData, NeedsOfAProductFollowTheStationsThatMakeIt) {
     ASSERT_TRUE(sydney);
     EXPECT_THAT(NeedsOf(*sydney, 4430), testing::UnorderedElementsAre(4100, 4110, 4300, 4310));
     EXPECT_EQ(AfterCheckOutStation(*sydney), 4700);
+}
+
+TEST_F(BuiltInData, TokyosDrinkAndItsYuzuTeaNeedTheWhiskBehindTheTeaCounter) {
+    const auto plan = HotelPlan::Of(6);
+    ASSERT_TRUE(plan);
+    EXPECT_THAT(NeedsOf(*plan, 6200), testing::UnorderedElementsAre(6200, 6210));
+    EXPECT_THAT(NeedsOf(*plan, 12520), testing::UnorderedElementsAre(6200, 6210, 6300, 6310));
+    EXPECT_EQ(GateStation(*plan), 6500);
+    EXPECT_EQ(GateStation(*HotelPlan::Of(2)), 0);
+    EXPECT_EQ(AfterCheckOutStation(*plan), 6600);
 }
 
 TEST_F(BuiltInData, GuestsAskOnlyForWhatIsInPlay) {
@@ -170,6 +186,10 @@ TEST_F(BuiltInData, GuestsAskOnlyForWhatIsInPlay) {
             if (guest.postOrder > 0) {
                 const int station = AfterCheckOutStation(*plan);
                 EXPECT_TRUE(station && inPlay(hotels().GetMachineDataById(station))) << "after check-out";
+            }
+            if (guest.preCheckIn > 0) {
+                const int gate = GateStation(*plan);
+                EXPECT_TRUE(gate && inPlay(hotels().GetMachineDataById(gate))) << "before check-in";
             }
         }
         EXPECT_LE(lastArrival + 30, level.limitTime);
@@ -205,9 +225,13 @@ TEST_F(BuiltInData, EveryHotelStandsOnItsFloorPlanWithAllItsItems) {
 }
 
 TEST_F(BuiltInData, EachLaterHotelOpensTheNextAfterTwentyToTwentyFiveLevels) {
+    const int last = std::ranges::max(hotels().hotelsData(), {}, &HotelData::id).id;
     for (const HotelData& hotel : hotels().hotelsData()) {
         if (hotel.id == 1) {
             EXPECT_EQ(hotel.requirement, 26);
+        } else if (hotel.id == last) {
+            // The last hotel opens none: its requirement is all its levels, after which the lobby says more are coming.
+            EXPECT_EQ(hotel.requirement, levels().GetTotalHotelLevels(hotel.id));
         } else {
             EXPECT_THAT(hotel.requirement, testing::AllOf(testing::Ge(20), testing::Le(25))) << hotel.id;
         }

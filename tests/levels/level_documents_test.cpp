@@ -40,8 +40,9 @@ TEST(LevelMaker, RefusesACurveThatDoesNotFitItsHotel) {
         [](Curve& curve) { curve.objectiveWeights.clear(); },
         [](Curve& curve) { curve.levels[0].guests = 0; },
         [](Curve& curve) { curve.levels[0].objectiveId = -1; },
-        [](Curve& curve) { curve.afterCheckOut = AfterCheckOut{.station = 999}; },
-        [](Curve& curve) { curve.afterCheckOut = AfterCheckOut{.station = 1050, .ingredientIds = {999}}; },
+        [](Curve& curve) { curve.afterCheckOut = Visit{.station = 999}; },
+        [](Curve& curve) { curve.afterCheckOut = Visit{.station = 1050, .ingredientIds = {999}}; },
+        [](Curve& curve) { curve.beforeCheckIn = Visit{.station = 999}; },
     };
     for (const auto spoil : faults) {
         Curve curve = sound;
@@ -76,6 +77,35 @@ TEST(LevelMaker, CountsTheRidesInTheGoal) {
     const LevelData riding = MakeLevel(hotel, curve, levelId);
     curve.afterCheckOut->ingredientIds.clear();
     EXPECT_GT(riding.objective, MakeLevel(hotel, curve, levelId).objective);
+}
+
+TEST(LevelMaker, SendsGuestsThroughTheGateOnlyOnceItOpensAndPricesThePassAtTheGatesLevel) {
+    const auto hotel = FromJson<HotelData>(ReadRequiredFile(DataPath("HotelsData/hotel_6.json")));
+    auto curve = FromJson<Curve>(ReadRequiredFile(Path(CORVESSA_CURVES) / "hotel_6.json"));
+    ASSERT_TRUE(curve.beforeCheckIn);
+    const int opens = FindById(hotel.machines, curve.beforeCheckIn->station)->unlock;
+    const auto passing = [&](int levelId) {
+        std::vector<int> going;
+        for (const CustomerData& guest : MakeLevel(hotel, curve, levelId).customers) going.push_back(guest.preCheckIn);
+        return going;
+    };
+    EXPECT_THAT(passing(opens - 1), testing::Each(0));
+    EXPECT_EQ(passing(opens).front(), 1);
+    const int last = int(curve.levels.size());
+    const std::vector<int> lastGuests = passing(last);
+    EXPECT_EQ(std::ranges::count(lastGuests, 1),
+              std::lround(double(lastGuests.size()) * curve.beforeCheckIn->share.to));
+
+    // The pass is priced at the level that the gate is advised to have by then, its third, and not at the first
+    // level of its ingredient.
+    const int goal = MakeLevel(hotel, curve, last).objective;
+    const auto goalWithPass = [&](std::size_t gateLevel, int gold) {
+        HotelData changed = hotel;
+        FindById(changed.ingredients, curve.beforeCheckIn->ingredientIds.at(0))->golds.at(gateLevel - 1) = gold;
+        return MakeLevel(changed, curve, last).objective;
+    };
+    EXPECT_EQ(goalWithPass(1, 0), goal);
+    EXPECT_LT(goalWithPass(3, 0), goal);
 }
 
 }  // namespace

@@ -199,19 +199,17 @@ std::vector<Target> Wishes(const Sight& sight) {
         if (clerk.HaveItem(item) || !clerk.CanHoldItem()) continue;
         const auto [maker, input] = sight.MakerOf(item);
         if (!maker) continue;
-        if (input && !clerk.HaveItem(input)) {
-            if (const auto [first, none] = sight.MakerOf(input); first) {
-                wishes.push_back({fmt::format("make{}", input), TapPoint(*first)});
-            }
-            continue;
-        }
-        if (Sight::HasReady(*maker)) {
-            wishes.push_back({fmt::format("make{}", item), TapPoint(*maker)});
-        } else if (auto* pickup = dynamic_cast<TakeAwayMachine*>(maker); pickup && pickup->productionMachineGO) {
+        // What is brought to the maker first is fetched the same way, from its own maker.
+        const int wanted = input && !clerk.HaveItem(input) ? input : item;
+        MachineBase* from = wanted == item ? maker : sight.MakerOf(input).first;
+        if (!from) continue;
+        if (Sight::HasReady(*from)) {
+            wishes.push_back({fmt::format("make{}", wanted), TapPoint(*from)});
+        } else if (auto* pickup = dynamic_cast<TakeAwayMachine*>(from); pickup && pickup->productionMachineGO) {
             // An empty stock is made first, at the station behind the pickup point.
             if (auto* stock = pickup->productionMachineGO->Get<WaterManualMachine>();
                 stock && stock->CanProcessWork(0)) {
-                wishes.push_back({fmt::format("stock{}", item), TapPoint(*stock)});
+                wishes.push_back({fmt::format("stock{}", wanted), TapPoint(*stock)});
             }
         }
     }

@@ -637,6 +637,8 @@ UpgradeStage UpgradeStageOf(int hotel) {
     // open, the orange juice at level 3.
     // Level 20 of Sydney, which opens its fourth room, advises the harbour room at level 3.
     if (hotel == 4) return UpgradeStage{20, 4010 + 3};
+    // Tokyo's level 21, when all its items are open, advises the matcha at level 3.
+    if (hotel == 6) return UpgradeStage{21, 6210 + 3};
     return hotel == 2 ? UpgradeStage{20, 2210 + 3} : UpgradeStage{12, 1030 + 2};
 }
 
@@ -1136,6 +1138,7 @@ std::vector<Exhibit> Exhibits() {
         {"upgrades-maximum", UpgradeScreen(1050, 4, false)},
         {"upgrades-hotel-2", UpgradeScreen(2100, 2, false, 20, false, 2)},
         {"upgrades-hotel-4", UpgradeScreen(4700, 2, false, 20, false, 4)},
+        {"upgrades-hotel-6", UpgradeScreen(6100, 2, false, 20, false, 6)},
         {"upgrades-no-coins", NoCoins},
         {"upgrades-finished", FinishedUpgradesPanel},
         {"unlock-items", Unlocked([](UnlockFeaturePanel& panel) { panel.Spawn({1200, 1030, 1210}, {0, -4}); })},
@@ -1235,6 +1238,16 @@ std::vector<Exhibit> Exhibits() {
         {"hotel-4-tutorial-pie", HotelTutorial(4, 1)},
         {"hotel-4-tutorial-floats", HotelTutorial(4, 8, {110, 120, 140, 141})},
         {"hotel-4-tutorial-sauce", HotelTutorial(4, 12, {110, 120, 121, 122, 140, 141, 142})},
+        // Tokyo.
+        {"hotel-6-goal", HotelLevel(6, 1, 0, false)},
+        {"hotel-6-start", HotelLevel(6, 1, 25)},
+        {"hotel-6-gate", HotelLevel(6, 10, 40)},
+        {"hotel-6-busy", HotelLevel(6, 30, 35)},
+        {"hotel-6-tutorial-sushi", HotelTutorial(6, 1)},
+        {"hotel-6-tutorial-matcha", HotelTutorial(6, 3, {160})},
+        {"hotel-6-tutorial-gate", HotelTutorial(6, 4, {160, 161})},
+        {"hotel-6-tutorial-yuzu", HotelTutorial(6, 14, {110, 120, 121, 122, 160, 161, 162})},
+        {"hotel-6-tutorial-taxi", HotelTutorial(6, 18, {110, 120, 121, 122, 160, 161, 162, 163})},
         {"buy-boost", Playing(12, 11, 5,
                               [](Driver& driver) {
                                   DataController::Instance()->gameData.GetBoost(int(BoostType::Magic))->quantity = 0;

@@ -9,8 +9,9 @@ namespace {
 
 std::string Print(const CustomerData& guest) {
     const std::string after = guest.postOrder ? fmt::format(R"(, "postOrder": {})", guest.postOrder) : "";
-    return fmt::format(R"({{ "appearDelay": {}, "roomId": {}, "totalOrder": {}{} }})", guest.appearDelay, guest.roomId,
-                       guest.totalOrder, after);
+    const std::string before = guest.preCheckIn ? fmt::format(R"(, "preCheckIn": {})", guest.preCheckIn) : "";
+    return fmt::format(R"({{ "appearDelay": {}, "roomId": {}, "totalOrder": {}{}{} }})", guest.appearDelay,
+                       guest.roomId, guest.totalOrder, after, before);
 }
 
 std::string Print(const OrderData& group) {

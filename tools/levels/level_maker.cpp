@@ -121,30 +121,41 @@ private:
             guest.roomId = rooms[i];
             guest.totalOrder = orderCounts[i];
         }
-        SendOnAfterCheckOut();
+        if (curve_.afterCheckOut) {
+            const std::vector<int> goes = Visitors(*curve_.afterCheckOut);
+            for (std::size_t i = 0; i < goes.size(); ++i) level_.customers[i].postOrder = goes[i];
+        }
+        if (curve_.beforeCheckIn) {
+            const std::vector<int> goes = Visitors(*curve_.beforeCheckIn);
+            for (std::size_t i = 0; i < goes.size(); ++i) level_.customers[i].preCheckIn = goes[i];
+        }
     }
 
-    /// Picks the guests who go on to the after-check-out station. In the level that opens it, one at least, and the
-    /// first guest, for its tutorial to come early.
-    void SendOnAfterCheckOut() {
-        if (!curve_.afterCheckOut) return;
-        const AfterCheckOut& station = *curve_.afterCheckOut;
+    /// Picks the guests who visit a station on their way: 1 for each who goes, none before it opens. In the level that
+    /// opens it, one at least, and the first guest, for its tutorial to come early.
+    std::vector<int> Visitors(const Visit& station) {
         const int opens = Need(hotel_.machines, station.station).unlock;
-        if (opens > level_.id) return;
+        if (opens > level_.id) return {};
         const int count = int(level_.customers.size());
-        int riders = std::clamp(int(std::lround(count * station.share.At(pressure_))), 0, count);
-        if (opens == level_.id) riders = std::max(riders, 1);
+        int visitors = std::clamp(int(std::lround(count * station.share.At(pressure_))), 0, count);
+        if (opens == level_.id) visitors = std::max(visitors, 1);
         std::vector<int> goes(count);
-        std::fill_n(goes.begin(), riders, 1);
+        std::fill_n(goes.begin(), visitors, 1);
         Shuffle(goes);
         if (opens == level_.id && goes[0] == 0) std::swap(goes[0], *std::ranges::find(goes, 1));
-        for (int i = 0; i < count; ++i) level_.customers[i].postOrder = goes[i];
+        return goes;
     }
 
     int Rides() const {
         int rides = 0;
         for (const CustomerData& guest : level_.customers) rides += guest.postOrder;
         return rides;
+    }
+
+    int GatePasses() const {
+        int passes = 0;
+        for (const CustomerData& guest : level_.customers) passes += guest.preCheckIn;
+        return passes;
     }
 
     float GuestDelay() {
@@ -204,6 +215,11 @@ private:
                 coins += Rides() * Expected(id, Need(hotel_.ingredients, id).golds);
             }
         }
+        if (curve_.beforeCheckIn) {
+            for (const int id : curve_.beforeCheckIn->ingredientIds) {
+                coins += GatePasses() * Expected(curve_.beforeCheckIn->station, Need(hotel_.ingredients, id).golds);
+            }
+        }
         return coins;
     }
 
@@ -211,7 +227,7 @@ private:
     int PossibleGain() const {
         const int guests = int(level_.customers.size());
         if (level_.objectiveId == COINS) return PossibleCoins();
-        return level_.objectiveId == LIKES ? guests * DESK_VISITS + OrderCount() + Rides() : guests;
+        return level_.objectiveId == LIKES ? guests * DESK_VISITS + OrderCount() + Rides() + GatePasses() : guests;
     }
 
     int Goal() const {
