@@ -5,6 +5,7 @@
 #include "app/setup.h"
 #include "platform/desktop_device.h"
 #include "platform/desktop_notifier.h"
+#include "platform/desktop_share_sheet.h"
 #include "platform/main_loop.h"
 #include "platform/sdl_audio.h"
 #include "platform/system_clock.h"
@@ -23,6 +24,8 @@ int Play(RunOptions options, bool fullscreen) {
     setup.services.Provide<Device>(std::make_shared<DesktopDevice>());
     setup.services.Provide<AudioDevice>(OpenAudioDevice());
     setup.services.Provide<NotificationDisplay>(std::make_shared<DesktopNotifier>(setup.assetFolder / "icons"));
+    setup.services.Provide<ShareSheet>(
+        std::make_shared<DesktopShareSheet>([&window] { return std::optional<Bitmap>(window.Capture()); }));
     setup.seed = std::random_device()();
     setup.screenSize = window.PixelSize();
 
