@@ -198,14 +198,13 @@ Routine LobbyState::CheckForFreeze() {
 
 Routine LobbyState::SpawnPopupOnMenu() {
     using Check = void (LobbyState::*)();
-    // The offers and the live events have their checks in this row, between these, once those features are in the
-    // lobby.
-    static constexpr std::array<Check, 14> CHECKS{
+    // The offers have their check in this row, before the VIP sale, once they are in the lobby.
+    static constexpr std::array<Check, 15> CHECKS{
         &LobbyState::SpawnFullGiftBox,      &LobbyState::SpawnDelayReward,      &LobbyState::SpawnNewHotelPanel,
         &LobbyState::SpawnSubscribe,        &LobbyState::SpawnChangeWorld,      &LobbyState::SpawnTutorialMenu,
         &LobbyState::SpawnFeatureTutorial,  &LobbyState::SpawnBoostTutorial,    &LobbyState::SpawnItemUnlockTutorial,
         &LobbyState::SpawnDailyRewardPanel, &LobbyState::SpawnCompletedUpgrade, &LobbyState::SpawnDailyMissionPanel,
-        &LobbyState::SpawnOutsidePanel,     &LobbyState::SpawnSaleVip,
+        &LobbyState::SpawnOutsidePanel,     &LobbyState::SpawnSaleVip,          &LobbyState::SpawnEvent,
     };
     for (const Check check : CHECKS) {
         co_await RealSeconds{CHECK_INTERVAL};
@@ -304,6 +303,9 @@ void LobbyState::SpawnDelayReward() {
 }
 
 Routine LobbyState::DelayReward() {
+    // The badges show the values from before this win until its like lands.
+    UpdateReputationNotiButton(true);
+    UpdateReputationButton(true);
     if (blockRayCast) blockRayCast->SetActive(true);
     const LevelData* next = Levels().currentLevel;
     if (levelText && LatestPassLevel) levelText->SetText(std::to_string(LatestPassLevel->id));
@@ -312,6 +314,7 @@ Routine LobbyState::DelayReward() {
     // The next save writes it.
     record.heart = std::min(DataController::MAX_ENERGY, record.heart + 1);
     if (const auto bus = MessageManager::Instance()) bus->SendMessageWithDelay({YarroMessageType::OnDataChange}, 1);
+    SpawnEffectReputation();
     if (next && next->chapter == worldIndex() && lobbyEffect && levelText) lobbyEffect->IncreaseLevel(*levelText);
     co_await RealSeconds{2};
     if (blockRayCast) blockRayCast->SetActive(false);
