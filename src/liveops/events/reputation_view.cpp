@@ -66,7 +66,8 @@ RewardBoxElement& RewardBox(Object& parent, int packId) {
 
 /// A panel that only explains, closed by its Ok and its close button.
 SimplePanel& ExplainPanel(Object& parent, std::string name, Phrase title) {
-    Object& root = kit::Screen(parent, std::move(name), theme::POPUP);
+    // Over the event panel that opens with it, which it explains.
+    Object& root = kit::Screen(parent, std::move(name), theme::TUTORIAL);
     auto& panel = root.Add<SimplePanel>();
     panel.hasCustomTexts = false;
     kit::Dialog(root, std::move(title), 700, kit::Buy);

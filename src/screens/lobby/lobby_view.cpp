@@ -135,8 +135,8 @@ void BuildReputationButtons(Object& bar, LobbyState& lobby) {
     Image& chest = kit::Icon(event, "Reward", "events/reward_1", 40);
     Box::Of(chest).CenteredOn(Anchor::BOTTOM_RIGHT, {-6, 10});
     Object& slot = *event.object().parent();
-    Stack& timer = kit::Row(slot, 0, "Timer");
-    Box::Of(kit::Text(timer, "Countdown", "", theme::ON_COLOR.Sized(18))).Sized(104, 24);
+    // When the time is over the countdown hides its parent, the whole button.
+    Box::Of(kit::Text(slot, "Countdown", "", theme::ON_COLOR.Sized(18))).Sized(104, 24);
     lobby.reputationBtn = slot;
     lobby.reputationBtn->SetActive(false);
     for (int milestone = 0; milestone < 3; ++milestone) {
