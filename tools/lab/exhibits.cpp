@@ -1136,7 +1136,11 @@ std::vector<Exhibit> Exhibits() {
         {"events-panel-claim", ReputationLobby(18, -1, 0, 0, 0, ReputationClaim)},
         {"events-panel-preview",
          ReputationLobby(15, 3, 0, 0, 10, AfterTaps({"ReputationEvent", "Milestone3/ChestPlace/RewardBtn"}, 1))},
-        {"events-tutorial", ReputationLobby(15, 3, 0, 0, 10, AfterTaps({"ReputationEvent", "Tutorial"}, 1))},
+        {"events-tutorial", ReputationLobby(15, 3, 0, 0, 10,
+                                            [](Driver& driver) {
+                                                AfterTaps({"ReputationEvent"}, 0.8)(driver);
+                                                AfterTaps({"Top/Tutorial"}, 1)(driver);
+                                            })},
         {"events-confirm",
          ReputationLobby(20, 8, 1, 1, 10, ReputationPopup([] { OpenReputationConfirm(300002, {}); }, 1))},
         {"events-result", ReputationLobby(20, 12, 2, 2, 80, ReputationPopup([] {}, 3))},

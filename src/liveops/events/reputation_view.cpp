@@ -55,10 +55,11 @@ RewardBoxElement& RewardBox(Object& parent, int packId) {
     box.packId = packId;
     box.itemIcons = RewardIcons();
     for (int slot = 0; slot < 3; ++slot) {
-        Stack& element = kit::Column(card, 0, "Element" + std::to_string(slot));
+        Stack& element = kit::Column(card, 2, "Element" + std::to_string(slot));
         element.align = Align::Center;
-        kit::Icon(element, "Icon", "ui/icon_gift", 52);
-        Box::Of(kit::Text(element, "Amount", "", theme::HEADING.Sized(22))).Sized(74, 28);
+        Box::Of(element).Sized(96, AUTO);
+        kit::Icon(element, "Icon", "ui/icon_gift", 48);
+        Box::Of(kit::Text(element, "Amount", "", theme::HEADING.Sized(22))).Sized(96, 28);
         box.elements.push_back(element.object());
     }
     return box;
@@ -204,7 +205,7 @@ ReputationEndEvent& BuildReputationEndEvent(Object& parent) {
     Box::Of(trophy).Sized(420, 220);
     Box::Of(kit::Icon(trophy, "Cup", "events/trophy", 190)).CenteredOn(Anchor::CENTER, {0, -10});
     // Three stars in an arc over the cup.
-    const Vec2 places[] = {{-150, 30}, {0, 80}, {150, 30}};
+    const Vec2 places[] = {{-150, 30}, {0, 92}, {150, 30}};
     for (int i = 0; i < reputation::MILESTONES; ++i) {
         const StarSlot star = Star(trophy, "StarSlot" + std::to_string(i + 1), 76);
         Box::Of(*star.star->parent()).CenteredOn(Anchor::CENTER, places[i]);
