@@ -71,6 +71,20 @@ TEST_F(EventsControllerTest, TheWipeAdoptsTheNewRecordsEmptyList) {
     EXPECT_FALSE(events().GetEventProgressById(300001));
 }
 
+TEST_F(EventsControllerTest, AnAdoptedRecordBringsItsOwnEvents) {
+    Begun(1, 10);
+    Confirm();
+    GameData cloud = record();
+    cloud.eventProgresses = {EventProgress(300002, 3, 72, Utils::Now() - 10)};
+    data().AdoptRecord(cloud);
+    driver.Wait(0.1);
+    EXPECT_EQ(&events().EventProgresses(), &record().eventProgresses);
+    EXPECT_FALSE(events().GetEventProgressById(300001));
+    ASSERT_TRUE(events().GetEventProgressById(300002));
+    EXPECT_EQ(events().GetEventProgressById(300002)->progress, 3);
+    EXPECT_THAT(events().activeEvents, ElementsAre(300002));
+}
+
 TEST_F(EventsControllerTest, TheRecordsOwnListIsKeptSoChangesAreSavedWithIt) {
     Begun(2, 10);
     events().GetEventProgressById(300002)->progress = 4;
