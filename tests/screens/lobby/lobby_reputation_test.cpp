@@ -88,6 +88,23 @@ TEST_F(LobbyReputation, TheEventButtonShowsTheStreakTowardsTheNextMilestoneAndGo
     EXPECT_TRUE(driver.IsShown("ReputationEventSlot")) << "the fourteenth, before the like lands";
 }
 
+TEST_F(LobbyReputation, AfterACountingWinTheLikeFliesToTheLeftBarAndTheStreakMovesOnAsItLands) {
+    Begun(2, 3, 0);
+    EnterLobby(Unlock(2) + 3);
+    EXPECT_TRUE(Screen().HasReputationEvent());
+    // Back from the level just won, which the event has counted already.
+    LevelDataController& levels = *LevelDataController::Instance();
+    levels.latestPassLevel = levels.GetLevelData(2, Unlock(2) + 3);
+    levels.totalCoinGain = 120;
+    SceneController::Instance()->LoadScene(SceneName::MENU, false);
+    driver.Until(SceneName::MENU);
+    driver.Wait(0.6);
+    EXPECT_EQ(driver.TextOf("ReputationEventSlot/Progress/ProgressNumber"), "2/5") << "before the like lands";
+    ASSERT_TRUE(driver.RunUntil([] { return FindObject("LikeProp") != nullptr; }, 2));
+    driver.Wait(1.2);
+    EXPECT_EQ(driver.TextOf("ReputationEventSlot/Progress/ProgressNumber"), "3/5");
+}
+
 TEST_F(LobbyReputation, TheMapsDotShowsAnotherHotelsRunningEventButNotTheShownOnes) {
     // No hotel's coin bonus is due.
     for (int hotel = 1; hotel <= 2; ++hotel)
