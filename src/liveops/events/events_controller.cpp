@@ -151,7 +151,9 @@ void EventsController::ShareToFacebook(std::string subject, std::string text, st
 }
 
 Async EventsController::Share(ShareRequest request, bool shouldCapScreen) {
-    // The screen holds the finished frame only at its end.
+    // The picture is the last frame drawn: the next one, without what the caller has just hidden, is drawn before
+    // this goes on.
+    co_await NextFrame{};
     co_await EndOfFrame{};
     ShareSheet* sheet = Runtime::Current().services().Find<ShareSheet>();
     if (!sheet) {

@@ -132,7 +132,7 @@ protected:
 TEST_F(ShareTest, ASuccessfulShareRunsItsActionOnceWithThePictureAttached) {
     int runs = 0;
     events().ShareToFacebook("Subject", "Text", "https://store.example", true, [&runs] { ++runs; });
-    EXPECT_EQ(sheet->opened, 0) << "the sheet waits for the end of the frame";
+    EXPECT_EQ(sheet->opened, 0) << "the sheet waits for a frame drawn after the call";
     driver.Step();
     EXPECT_EQ(sheet->opened, 1);
     EXPECT_EQ(runs, 1);
@@ -146,7 +146,7 @@ TEST_F(ShareTest, ADismissedShareDropsItsActionAndTheNextShareStartsWithout) {
     sheet->answer = ShareResult::NotShared;
     int runs = 0;
     events().ShareToFacebook("Subject", "Text", "link", false, [&runs] { ++runs; });
-    driver.Step();
+    driver.Step(2);
     EXPECT_EQ(runs, 0);
     EXPECT_FALSE(events().onShareSuccess);
     EXPECT_TRUE(sheet->last.imageFile.empty()) << "no screenshot was asked for";
@@ -161,7 +161,7 @@ TEST_F(ShareTest, AScreenThatCannotBeReadOpensNoSheetAndKeepsTheActionPending) {
     sheet->canCapture = false;
     int runs = 0;
     events().ShareToFacebook("Subject", "Text", "link", true, [&runs] { ++runs; });
-    driver.Step();
+    driver.Step(2);
     EXPECT_EQ(sheet->opened, 0);
     EXPECT_TRUE(events().onShareSuccess);
     EXPECT_EQ(runs, 0);
