@@ -13,6 +13,7 @@
 #include "core/constant.h"
 #include "core/lookup.h"
 #include "engine/storage/assets.h"
+#include "liveops/events/reputation_event.h"
 #include "liveops/rewards/iap_pack_controller.h"
 #include "scenes/hotel/hotel_plan.h"
 #include "support/game_test.h"
@@ -236,6 +237,25 @@ TEST_F(BuiltInData, EachLaterHotelOpensTheNextAfterTwentyToTwentyFiveLevels) {
             EXPECT_THAT(hotel.requirement, testing::AllOf(testing::Ge(20), testing::Le(25))) << hotel.id;
         }
     }
+}
+
+TEST_F(BuiltInData, EveryHotelsReputationEventFitsAStreakOfFifteenAndPaysWhatCanBeCredited) {
+    const auto unlocks = Read<UnlockCollection>("reputation_unlock_levels");
+    CheckUnlockLevels(unlocks);
+    for (const HotelData& hotel : hotels().hotelsData()) {
+        const auto entry = std::ranges::find(unlocks.unlockLevels, hotel.id, &UnlockLevel::hotelId);
+        ASSERT_NE(entry, unlocks.unlockLevels.end()) << "hotel " << hotel.id << " has no event";
+        // Fifteen wins in a row from the unlock level, among the hotel's levels.
+        EXPECT_LE(entry->level + 14, levels().GetTotalHotelLevels(hotel.id)) << hotel.id;
+        EXPECT_THAT(entry->level, testing::AllOf(testing::Ge(12), testing::Le(15))) << hotel.id;
+    }
+    const std::vector<Pack> milestones = ReadPacks("reputation_rewards");
+    ASSERT_THAT(milestones, SizeIs(3));
+    for (const Pack& pack : milestones) {
+        EXPECT_GT(ContentsOf(pack), 0) << pack.id;
+        for (const int item : pack.items) EXPECT_TRUE(IsCreditable(item)) << pack.id << " " << item;
+    }
+    EXPECT_LT(ContentsOf(milestones[0]), ContentsOf(milestones[2])) << "the longer streak pays more";
 }
 
 TEST_F(BuiltInData, EachBoostUnlocksAtALevelOfItsOwn) {

@@ -3,8 +3,10 @@
 #include <CLI/CLI.hpp>
 
 #include "app/setup.h"
+#include "engine/graphics/draw_order.h"
 #include "platform/desktop_device.h"
 #include "platform/desktop_notifier.h"
+#include "platform/desktop_share_sheet.h"
 #include "platform/main_loop.h"
 #include "platform/sdl_audio.h"
 #include "platform/system_clock.h"
@@ -23,6 +25,13 @@ int Play(RunOptions options, bool fullscreen) {
     setup.services.Provide<Device>(std::make_shared<DesktopDevice>());
     setup.services.Provide<AudioDevice>(OpenAudioDevice());
     setup.services.Provide<NotificationDisplay>(std::make_shared<DesktopNotifier>(setup.assetFolder / "icons"));
+    // The window's buffer is undefined once shown, so the picture is drawn afresh and read before the next frame.
+    setup.services.Provide<ShareSheet>(std::make_shared<DesktopShareSheet>([&window] {
+        DrawList list;
+        DrawFrame(list);
+        window.Draw(list);
+        return std::optional<Bitmap>(window.Capture());
+    }));
     setup.seed = std::random_device()();
     setup.screenSize = window.PixelSize();
 

@@ -1,7 +1,9 @@
 #include "flow/game_controller.h"
 #include "flow/level/level_views.h"
+#include "flow/level/quit_state.h"
 #include "flow/level/second_chance_state.h"
 #include "flow/level_screens.h"
+#include "liveops/events/reputation_panels.h"
 #include "widgets/currency/currency_state.h"
 #include "widgets/kit.h"
 
@@ -26,7 +28,15 @@ void BuildLevelScreens(Object& scene, AssistantCharacter& clerk) {
     BuildSecondChance(overlay);
     game.subStateMachine = overlay.Add<StateMachine>();
     StateMachine& shop = BuildShopOverlay(scene);
-    for (SecondChanceState* offer : overlay.GetAllInChildren<SecondChanceState>()) offer->sub2StateMachine = shop;
+    for (SecondChanceState* offer : overlay.GetAllInChildren<SecondChanceState>()) {
+        offer->sub2StateMachine = shop;
+        offer->reputationConfirmEvent = OpenReputationConfirm;
+        offer->hasReputationProgress = HasReputationProgress;
+    }
+    for (QuitState* quit : main.GetAllInChildren<QuitState>()) {
+        quit->reputationConfirmEvent = OpenReputationConfirm;
+        quit->hasReputationProgress = HasReputationProgress;
+    }
 }
 
 }  // namespace corvessa

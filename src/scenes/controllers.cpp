@@ -10,6 +10,8 @@
 #include "core/save/data_controller.h"
 #include "core/tutorial/event_manager.h"
 #include "liveops/market/market_data.h"
+#include "liveops/events/events_controller.h"
+#include "liveops/events/reputation_panels.h"
 #include "liveops/missions/mission_controller.h"
 #include "liveops/piggy/piggy_bank_controller.h"
 #include "liveops/piggy/piggy_bank_screens.h"
@@ -24,6 +26,10 @@
 
 namespace corvessa {
 namespace {
+
+void InitializeEvents() {
+    EventsController::Instance()->InitializeEventController(DataController::Instance()->gameData.eventProgresses);
+}
 
 void InitializeMissions() {
     MissionController::Instance()->InitializeMissionController(DataController::Instance()->gameData.missionProgresses);
@@ -44,12 +50,12 @@ std::vector<DataController::StartUpStep> StartUpSteps(Ref<IAPSilentProcesser> si
              if (silentGrant) silentGrant->canProcessIAP = true;
          }},
         {"current level", [] { LevelDataController::Instance()->InitCurrentLevel(); }},
+        {"live events", InitializeEvents},
         {"daily missions", InitializeMissions},
     };
 }
 
-/// What keeps state drawn from the record, pointed at a record from the cloud. The live events join these when they
-/// come.
+/// What keeps state drawn from the record, pointed at a record from the cloud.
 std::vector<DataController::StartUpStep> AdoptionSteps() {
     return {
         {"tutorial triggers",
@@ -57,6 +63,7 @@ std::vector<DataController::StartUpStep> AdoptionSteps() {
              if (const auto tutorials = EventManager::Find()) tutorials->PointAtRecord();
          }},
         {"current level", [] { LevelDataController::Instance()->InitCurrentLevel(); }},
+        {"live events", InitializeEvents},
         {"daily missions", InitializeMissions},
     };
 }
@@ -76,12 +83,13 @@ void BuildDataControllers(Object& scene) {
     AddLasting<SpinDataController>(scene);
     AddLasting<MarketDataController>(scene);
     AddLasting<MissionController>(scene);
+    BuildReputationEvent(AddLasting<EventsController>(scene));
     auto& silentGrant = scene.AddChild("IAPSilentProcesser").Add<IAPSilentProcesser>();
 
     auto& data = AddLasting<DataController>(scene);
     data.startUpSteps = StartUpSteps(silentGrant);
     data.adoptionSteps = AdoptionSteps();
-    data.wipeSteps = {{"daily missions", InitializeMissions}};
+    data.wipeSteps = {{"live events", InitializeEvents}, {"daily missions", InitializeMissions}};
     // Nothing goes up while a sign-in's merge is pending, so that a poorer local record cannot overwrite the cloud's.
     data.isLoggedIn = [] {
         return AccountTransactionController::IsLoggedIn() && !FirebaseServiceController::IsMergePending();

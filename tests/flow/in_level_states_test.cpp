@@ -1,6 +1,7 @@
 #include "core/config/level_data_controller.h"
 #include "core/save/data_controller.h"
 #include "core/scenes/scene_controller.h"
+#include "core/utils.h"
 #include "engine/runtime/time.h"
 #include "flow/game_controller.h"
 #include "flow/level/play_state.h"
@@ -86,6 +87,42 @@ TEST_F(InLevel, QuittingLosesTheLevelAndGoesToTheLobby) {
     EXPECT_EQ(LevelDataController::Instance()->totalCoinGain, -9);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_THAT(TakeEvents(driver, "analytics", {"name"}), Contains("level_quit"));
+}
+
+TEST_F(InLevel, QuittingWithAStreakAtStakeAsksFirstAndTheStayKeepsTheLevelAndTheStreak) {
+    GameData& record = DataController::Instance()->gameData;
+    record.eventProgresses.emplace_back(300001, 4, 72, Utils::Now());
+    driver.Tap("Start");
+    driver.Wait(1);
+    driver.Tap("Pause");
+    driver.Wait(0.5);
+    driver.Tap("Quit");
+    driver.Wait(0.5);
+    driver.Tap("Confirm");
+    driver.Wait(0.5);
+    ASSERT_TRUE(driver.IsShown("ReputationConfirmEvent/Window"));
+    driver.Tap("ReputationConfirmEvent/Window/Body/Buttons/Stay");
+    driver.Wait(0.5);
+    EXPECT_EQ(Current(), "QuitState");
+    EXPECT_EQ(record.eventProgresses.back().progress, 4);
+
+    driver.Tap("QuitState/Window/Body/Buttons/Confirm");
+    driver.Wait(0.5);
+    driver.Tap("ReputationConfirmEvent/Window/Body/Buttons/Confirm");
+    driver.Until(SceneName::MENU);
+    EXPECT_EQ(record.eventProgresses.back().progress, 0) << "the quit is a lost level";
+}
+
+TEST_F(InLevel, QuittingWithTheEventEndedLeavesAtOnce) {
+    DataController::Instance()->gameData.eventProgresses.emplace_back(300001, 4, 72, Utils::Now()).isDone = true;
+    driver.Tap("Start");
+    driver.Wait(1);
+    driver.Tap("Pause");
+    driver.Wait(0.5);
+    driver.Tap("Quit");
+    driver.Wait(0.5);
+    driver.Tap("Confirm");
+    driver.Until(SceneName::MENU);
 }
 
 TEST_F(InLevel, CandyAndMagicActOnlyAboveTheStockTheyAskFor) {

@@ -1,6 +1,8 @@
+#include "core/utils.h"
 #include "flow/level/buy_boost_panel.h"
 #include "flow/level/second_chance_state.h"
 #include "flow/level_test.h"
+#include "liveops/events/reputation_panels.h"
 
 namespace corvessa {
 namespace {
@@ -177,6 +179,24 @@ TEST_F(SecondChance, DecliningEndsTheLevelLostAndLeavesNothingOnScreen) {
     EXPECT_TRUE(game->HasEnded());
     EXPECT_EQ(record().lostCount, 1);
     EXPECT_EQ(game->bonusTime, 0);
+}
+
+TEST_F(SecondChance, DecliningWithAStreakAtStakeAsksFirstAndEndsTheLevelOnlyOnTheConfirm) {
+    HadFreeContinue();
+    SecondChanceState& offer = FailOnce(true, false);
+    EventProgress& event = record().eventProgresses.emplace_back(300000 + level.chapter, 6, 72, Utils::Now());
+    event.milestone = 1;
+    // As the level's screens hand them over.
+    offer.reputationConfirmEvent = OpenReputationConfirm;
+    offer.hasReputationProgress = HasReputationProgress;
+    offer.OnClickClose();
+    driver.Wait(0.5);
+    ASSERT_TRUE(driver.IsShown("ReputationConfirmEvent/Window"));
+    EXPECT_FALSE(game->HasEnded());
+    driver.Tap("ReputationConfirmEvent/Window/Body/Buttons/Confirm");
+    driver.Wait(0.8);
+    EXPECT_FALSE(driver.IsShown("ReputationConfirmEvent/Window"));
+    EXPECT_TRUE(game->HasEnded());
 }
 
 TEST_F(SecondChance, TheSixthFailureOffersNothingAndEndsTheLevel) {

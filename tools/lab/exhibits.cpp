@@ -22,6 +22,9 @@
 #include "lab/bot.h"
 #include "lab/gallery.h"
 #include "liveops/daily_reward/daily_reward_controller.h"
+#include "liveops/events/events_controller.h"
+#include "liveops/events/reputation_event.h"
+#include "liveops/events/reputation_panels.h"
 #include "liveops/free_gems/free_gem_ad_panel.h"
 #include "liveops/gifts/gift_code_panel.h"
 #include "liveops/gifts/gift_views.h"
@@ -494,6 +497,56 @@ Stage OffersLobby(int passed, float spent, int losses, std::vector<int> progress
         }
         if (then) then(driver);
     };
+}
+
+/// The lobby of a player of the second hotel with `passed` of its levels passed, whose reputation event there, when
+/// `streak` is 0 or more, began `hoursAgo` ago with that streak, `milestone` reached and `claims` claimed. The day's
+/// automatic opening of the event panel is had already. Then `then`.
+Stage ReputationLobby(int passed, int streak, int milestone, int claims, double hoursAgo = 10,
+                      std::function<void(Driver&)> then = {}) {
+    return [=](Driver& driver) {
+        driver.Until("Splash");
+        GameData& record = DataController::Instance()->gameData;
+        for (LevelState& level : record.levels) {
+            if (level.chapterId == 1 || (level.chapterId == 2 && level.id <= passed)) level.level = 1;
+        }
+        record.tutorialsData.push_back(PiggyBankController::TUTORIAL_ID);
+        record.tutorialsData.push_back(ReputationEvent::NOTICE_INTRODUCED);
+        record.tutorialsData.push_back(ReputationEvent::START_EXPLAINED);
+        record.tutorialsData.push_back(2);  // the second hotel's world was visited
+        if (streak >= 0) {
+            EventProgress& entry = record.eventProgresses.emplace_back(ReputationEvent::IdOf(2), streak, 72,
+                                                                       Utils::Now() - hoursAgo * 3600);
+            entry.milestone = milestone;
+            for (int claim = 1; claim <= claims; ++claim) entry.rewardProgress.push_back(claim);
+            EventsController::Instance()->ConfirmActiveEvents();
+        }
+        Prefs().SetInt(ReputationEvent::LATEST_LOGIN, Time::Local().DayOfYear());
+        Prefs().SetFloat(VipMemberData::LOBBY_POPUP_KEY, float(Utils::Now()));
+        LevelDataController::Instance()->InitCurrentLevel();
+        DataController::Instance()->SaveData();
+        EnterLobby(driver);
+        driver.Wait(0.5);
+        if (then) then(driver);
+    };
+}
+
+/// Opens a copy of a reputation popup in the lobby.
+Stage ReputationPopup(std::function<void()> open, double seconds) {
+    return [open = std::move(open), seconds](Driver& driver) {
+        open();
+        driver.Wait(seconds);
+    };
+}
+
+/// The event panel as the second milestone's star lands, the first one claimed.
+void ReputationClaim(Driver& driver) {
+    EventProgress& entry = DataController::Instance()->gameData.eventProgresses.emplace_back(
+        ReputationEvent::IdOf(2), 10, 72, Utils::Now() - 30 * 3600);
+    entry.milestone = 2;
+    entry.rewardProgress = {1};
+    FindOfType<ReputationEvent>()->OnClickOpenMainButton();
+    driver.Wait(0.75);
 }
 
 Stage AfterTaps(std::vector<std::string> taps, double seconds) {
@@ -1186,6 +1239,21 @@ std::vector<Exhibit> Exhibits() {
                          FindObject("LobbyState")->Need<LobbyState>().weekendPackController->OnClickPackIcon();
                          driver.Wait(1);
                      })},
+        {"events-lobby-button", ReputationLobby(15, 3, 0, 0)},
+        {"events-lobby-notice", ReputationLobby(5, -1, 0, 0)},
+        {"events-notice", ReputationLobby(5, -1, 0, 0, 10, AfterTaps({"ReputationNoti"}, 1))},
+        {"events-panel", ReputationLobby(19, 7, 1, 1, 30, AfterTaps({"ReputationEvent"}, 1))},
+        {"events-panel-claim", ReputationLobby(18, -1, 0, 0, 0, ReputationClaim)},
+        {"events-panel-preview",
+         ReputationLobby(15, 3, 0, 0, 10, AfterTaps({"ReputationEvent", "Milestone3/ChestPlace/RewardBtn"}, 1))},
+        {"events-tutorial", ReputationLobby(15, 3, 0, 0, 10,
+                                            [](Driver& driver) {
+                                                AfterTaps({"ReputationEvent"}, 0.8)(driver);
+                                                AfterTaps({"Top/Tutorial"}, 1)(driver);
+                                            })},
+        {"events-confirm",
+         ReputationLobby(20, 8, 1, 1, 10, ReputationPopup([] { OpenReputationConfirm(300002, {}); }, 1))},
+        {"events-result", ReputationLobby(20, 12, 2, 2, 80, ReputationPopup([] {}, 3))},
         {"vip-lobby-piggy", LiveOpsLobby(80, 5, 30)},
         {"vip-sale", LiveOpsLobby(0, 0, 30, AfterTaps({"VipButton"}, 1))},
         {"vip-regular", LiveOpsLobby(0, 0, 72, AfterTaps({"VipButton"}, 1))},

@@ -32,6 +32,7 @@ constexpr std::string_view GAME_FILES[] = {
     "adinhouse",
     "nuvex_level_duration.dat",
     "nuvex_time_play.dat",
+    "sharedImg.png",
     "nuvex_task_duration.dat",
     "consent.json",
 };

@@ -14,6 +14,7 @@
 #include "engine/runtime/time.h"
 #include "engine/services/analytics.h"
 #include "flow/game_controller.h"
+#include "flow/level/second_chance_state.h"
 #include "online/ads/ads_controller.h"
 #include "online/hosted/firebase_service_controller.h"
 #include "online/nuvex_controller.h"
@@ -46,7 +47,15 @@ void QuitState::OnEnable() {
 }
 
 void QuitState::ClickConfirm() {
-    // The warning about a running reputation event comes with the live events.
+    if (leaving_) return;
+    const int eventId = SecondChanceState::REPUTATION_EVENT + (currentLevel ? currentLevel->chapter : 0);
+    if (currentLevel && hasReputationProgress && reputationConfirmEvent && hasReputationProgress(eventId)) {
+        const Ref<QuitState> self = this;
+        reputationConfirmEvent(eventId, [self] {
+            if (self) self->ClosePanel();
+        });
+        return;
+    }
     ClosePanel();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/config/level_data.h"
@@ -24,6 +25,10 @@ public:
     const AudioClip* openClip = nullptr;
     Ref<Object> infoGoalsPopup;
     const LevelData* currentLevel = nullptr;
+    /// As the second chance's: the warning that a reputation event's streak is lost, and whether the record holds
+    /// that event.
+    std::function<void(int eventId, std::function<void()> onConfirm)> reputationConfirmEvent;
+    std::function<bool(int eventId)> hasReputationProgress;
 
     void ClickConfirm();
     void ClickCancel();

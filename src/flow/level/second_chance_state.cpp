@@ -193,7 +193,7 @@ void SecondChanceState::OnClickClose() {
     const int chapter = game && game->currentLevel ? game->currentLevel->chapter : 0;
     if (hasReputationProgress && reputationConfirmEvent && hasReputationProgress(REPUTATION_EVENT + chapter)) {
         const Ref<SecondChanceState> self = this;
-        reputationConfirmEvent([self] {
+        reputationConfirmEvent(REPUTATION_EVENT + chapter, [self] {
             if (self) self->ClosePanel();
         });
         return;

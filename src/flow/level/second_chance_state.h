@@ -38,9 +38,9 @@ public:
     Ref<Object> videoRewardBtn;
     /// The hand of the free continue, made at the scene's root.
     Template secondChanceTutorialTemplate;
-    /// Makes the reputation warning, handing it the action to run once the player gives the streak up. Both of these
-    /// come with the reputation event; without them no player has a streak to lose.
-    std::function<void(std::function<void()> onConfirm)> reputationConfirmEvent;
+    /// Makes the reputation warning of that event, handing it the action to run once the player gives the streak up.
+    /// Both of these come with the reputation event; without them no player has a streak to lose.
+    std::function<void(int eventId, std::function<void()> onConfirm)> reputationConfirmEvent;
     std::function<bool(int eventId)> hasReputationProgress;
     const AudioClip* openClip = nullptr;
     /// Shown by the reason: 0 the limit, 1 a broken condition; any others are hidden.

@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/motion/animator.h"
+#include "liveops/events/events_controller.h"
 #include "liveops/vip/vip_member_data.h"
 #include "online/account/account_transaction_controller.h"
 #include "screens/lobby/lobby_state.h"
@@ -282,9 +283,13 @@ void LobbyState::SetNotiMap() {
     bool shown = false;
     if (current && (current->chapter != 1 || current->id >= 13)) {
         const HotelDataController& hotels = *HotelDataController::Instance();
-        // A hotel's running reputation event counts here too, once events are in the lobby.
+        const auto events = EventsController::Find();
         for (int hotel = 1; hotel <= int(hotels.hotelsData().size()) && !shown; ++hotel) {
-            shown = hotels.getTimeCountDown(hotel) <= 0 && IsHotelReady(hotel);
+            // Another hotel's reputation event that has not ended, or a coin bonus ready to collect.
+            const EventProgress* event =
+                events ? events->GetEventProgressById(event_ids::REPUTATION_EVENT_BASE + hotel) : nullptr;
+            shown = (event && hotel != worldIndex() && !event->isDone) ||
+                    (hotels.getTimeCountDown(hotel) <= 0 && IsHotelReady(hotel));
         }
     }
     reputationNotiWorld->SetActive(shown);

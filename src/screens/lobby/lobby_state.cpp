@@ -206,8 +206,7 @@ Routine LobbyState::CheckForFreeze() {
 
 Routine LobbyState::SpawnPopupOnMenu() {
     using Check = void (LobbyState::*)();
-    // The live events have their check in this row, last, once that feature is in the lobby.
-    static constexpr std::array<Check, 15> CHECKS{
+    static constexpr std::array<Check, 16> CHECKS{
         &LobbyState::SpawnFullGiftBox,
         &LobbyState::SpawnDelayReward,
         &LobbyState::SpawnNewHotelPanel,
@@ -223,6 +222,7 @@ Routine LobbyState::SpawnPopupOnMenu() {
         &LobbyState::SpawnOutsidePanel,
         &LobbyState::SpawnSale,
         &LobbyState::SpawnSaleVip,
+        &LobbyState::SpawnEvent,
     };
     for (const Check check : CHECKS) {
         co_await RealSeconds{CHECK_INTERVAL};
@@ -321,6 +321,9 @@ void LobbyState::SpawnDelayReward() {
 }
 
 Routine LobbyState::DelayReward() {
+    // The badges show the values from before this win until its like lands.
+    UpdateReputationNotiButton(true);
+    UpdateReputationButton(true);
     if (blockRayCast) blockRayCast->SetActive(true);
     const LevelData* next = Levels().currentLevel;
     if (levelText && LatestPassLevel) levelText->SetText(std::to_string(LatestPassLevel->id));
@@ -329,6 +332,7 @@ Routine LobbyState::DelayReward() {
     // The next save writes it.
     record.heart = std::min(DataController::MAX_ENERGY, record.heart + 1);
     if (const auto bus = MessageManager::Instance()) bus->SendMessageWithDelay({YarroMessageType::OnDataChange}, 1);
+    SpawnEffectReputation();
     if (next && next->chapter == worldIndex() && lobbyEffect && levelText) lobbyEffect->IncreaseLevel(*levelText);
     co_await RealSeconds{2};
     if (blockRayCast) blockRayCast->SetActive(false);

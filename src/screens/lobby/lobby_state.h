@@ -31,6 +31,9 @@ class UnlockFeaturePanel;
 class UpgradeCompletePanel;
 class UpgradePanelState;
 
+/// The time left on the lobby's event button: "1d01h", "24h00m", "59:59".
+Phrase LobbyCountDownText(double remaining);
+
 /// The lobby: the world of one hotel, the next level's number on the Play button, and the buttons of the lobby's
 /// features around it. It holds the two panel machines through which every lobby panel opens. Each time it is
 /// entered it runs its entry sequence, a row of checks one thirtieth of a second apart, each of which may offer what
@@ -151,6 +154,8 @@ public:
     /// The flash offer when it is unlocked, else the weekend offer when it is, else the progress offers that are due.
     void SpawnSale();
     void SpawnSaleVip();
+    /// Starts what live events are due, and shows them 50 ms of real time later, even if the lobby is left by then.
+    void SpawnEvent();
     /// Whether the level's hotel has a gift box for it, not yet claimed.
     static bool CheckClaimGiftBox(const LevelData& level);
 
@@ -180,7 +185,22 @@ public:
     void AnimHide();
     void CheckForSubscription() override;
     void SetNotiMap() override;
-    bool HasReputationEvent() const override { return false; }
+    bool HasReputationEvent() const override;
+
+    // Reputation events
+
+    /// The event's button, with the streak, its milestone's chest and the time left; and the button that counts the
+    /// levels still to pass before the event.
+    Ref<Object> reputationBtn, reputationNotiBtn;
+    /// The milestones' chests, by the milestones reached, 0 to 2.
+    std::array<const Sprite*, 3> rewardSprite{};
+    void OnClickReputationEvent();
+    void OnClickReputationNoti();
+    /// `isBeforePropReaching`: the values from before the level just won, while its like is still flying.
+    void UpdateReputationNotiButton(bool isBeforePropReaching);
+    void UpdateReputationButton(bool isBeforePropReaching);
+    /// The like that flies from Play to the left bar after a win that counts for the event.
+    Async SpawnEffectReputation();
 
     // Worlds
 
@@ -204,6 +224,7 @@ private:
     Routine CheckForProgressSaleActive();
     Routine CheckForInactive(int initStamp);
     Routine CountDownSaleVipMember();
+    Routine CountDown(Ref<Label> countDownText, int eventId);
     void QueuePopup(std::function<void(Ref<Object> holder)> open);
     void ShowFog(bool shown);
     void OpenUpgrades(bool closeToPlayPanel);
@@ -220,6 +241,7 @@ private:
 
     std::vector<RoutineHandle> routines;
     RoutineHandle vipCountDown;
+    RoutineHandle reputationCountDown;
     bool hasCaughtUp = false;
     /// The hotel whose world `activeZone` is.
     int shownWorld = 0;

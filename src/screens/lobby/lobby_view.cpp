@@ -4,12 +4,14 @@
 
 #include "core/config/hotel_data_controller.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/visual.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/box.h"
 #include "engine/ui/stack.h"
 #include "flow/level/second_chance_state.h"
 #include "liveops/daily_reward/daily_reward_controller.h"
 #include "liveops/daily_reward/daily_reward_view.h"
+#include "liveops/events/reputation_event.h"
 #include "liveops/free_gems/free_gem_views.h"
 #include "liveops/gifts/gift_code_panel.h"
 #include "liveops/gifts/gift_views.h"
@@ -112,6 +114,49 @@ Button& PlayButton(Object& parent, LobbyState& lobby) {
     return play;
 }
 
+/// The like that flies from Play to the left bar after a win that counts for a reputation event.
+Object& LikeProp(Object& parent) {
+    constexpr float LIKE_UNITS = 0.8f;
+    Object& like = parent.AddChild("LikeProp").Add<SortingGroup>(theme::FLIGHTS);
+    auto& picture = like.Add<SpriteRenderer>(FindSprite("ui/icon_like"));
+    const Vec2 size = picture.Bounds().Size();
+    like.scale = Vec2{LIKE_UNITS * PIXELS_PER_UNIT / std::max(size.x, size.y)};
+    return like;
+}
+
+/// A side button with a bar under it, whose filling is "ProgressFill", and the count "ProgressNumber" on the bar.
+Button& ProgressButton(Object& parent, std::string name, kit::Style style, std::string_view icon) {
+    Stack& slot = kit::Column(parent, 2, name + "Slot");
+    slot.align = Align::Center;
+    Button& button = kit::IconButton(slot, std::move(name), style, icon, 72);
+    Image& fill = kit::Bar(slot, "Progress", 100, kit::Buy);
+    fill.object().name = "ProgressFill";
+    Label& number = kit::Text(*fill.object().parent(), "ProgressNumber", "", theme::ON_COLOR.Sized(18));
+    Box::Of(number).Sized(100, 24).floating = true;
+    return button;
+}
+
+void BuildReputationButtons(Object& bar, LobbyState& lobby) {
+    Button& event = ProgressButton(bar, "ReputationEvent", kit::Buy, "events/icon_reputation");
+    event.onClick.Add(lobby, &LobbyState::OnClickReputationEvent);
+    Image& chest = kit::Icon(event, "Reward", "events/reward_1", 40);
+    Box::Of(chest).CenteredOn(Anchor::BOTTOM_RIGHT, {-6, 10});
+    Object& slot = *event.object().parent();
+    // When the time is over the countdown hides its parent, the whole button.
+    Box::Of(kit::Text(slot, "Countdown", "", theme::ON_COLOR.Sized(18))).Sized(104, 24);
+    lobby.reputationBtn = slot;
+    lobby.reputationBtn->SetActive(false);
+    for (int milestone = 0; milestone < 3; ++milestone) {
+        lobby.rewardSprite[std::size_t(milestone)] = FindSprite("events/reward_" + std::to_string(milestone + 1));
+    }
+
+    Button& notice = ProgressButton(bar, "ReputationNoti", kit::Secondary, "events/icon_reputation");
+    notice.onClick.Add(lobby, &LobbyState::OnClickReputationNoti);
+    kit::Badge(notice, "Soon", "!", kit::Secondary);
+    lobby.reputationNotiBtn = *notice.object().parent();
+    lobby.reputationNotiBtn->SetActive(false);
+}
+
 void BuildButtons(Object& screen, LobbyState& lobby) {
     // Along the top, beside the currency bar: the settings and the sign-in.
     Stack& top = kit::Row(screen, 12, "TopSideBtns");
@@ -129,6 +174,8 @@ void BuildButtons(Object& screen, LobbyState& lobby) {
     ScrollView& left = SideBar(screen, "LeftSideBtns", Anchor::LEFT, {86, 0}, lobby.leftSideArrowUp,
                                lobby.leftSideArrowDown, lobby.leftSideBg);
     Object& leftButtons = left.content->object();
+    // The event's, at the top: a won level's like flies there.
+    BuildReputationButtons(leftButtons, lobby);
     Button& freeGem =
         kit::CaptionedButton(leftButtons, "FreeGem", kit::Primary, "free_gems/video_gems", Tr("free_gem", "Free Gems"));
     freeGem.onClick.Add(lobby, &LobbyState::OnClickFreeGem);
@@ -218,6 +265,7 @@ LobbyState& BuildLobby(Object& scene) {
     Object& screen = kit::Group(main, "LobbyState");
     screen.Add<LobbyEffect>();
     auto& lobby = screen.Add<LobbyState>();
+    screen.Get<LobbyEffect>()->likeProp = LikeProp;
     main.Add<StateMachine>();
     lobby.worldCanvas = worlds;
     const int hotels = int(HotelDataController::Instance()->hotelsData().size());

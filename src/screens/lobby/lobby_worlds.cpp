@@ -33,6 +33,8 @@ void LobbyState::ChangeWorld(int index) {
         UpdatePlayButtonImage(true);
     }
     SetNotiMap();
+    UpdateReputationNotiButton(false);
+    UpdateReputationButton(false);
 }
 
 void LobbyState::UpdatePlayButtonImage(bool isActive) {
