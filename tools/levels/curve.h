@@ -25,9 +25,10 @@ struct Product {
     JSON_FIELDS(id, ingredientIds)
 };
 
-/// A station that some guests visit after they check out (the taxi stand), once it is unlocked. It pays what its ride's
-/// ingredients are worth, and the guest can like it.
-struct AfterCheckOut {
+/// A station that some guests visit on their way, once it is unlocked: after they check out (the taxi stand), or
+/// between check-in and their room orders (the flower garden). It pays what its service's ingredients are worth, and
+/// the guest can like it.
+struct SideVisit {
     int station = 0;
     std::vector<int> ingredientIds;
     /// The share of a level's guests who go there.
@@ -61,10 +62,11 @@ struct Curve {
     Ramp goalShare;
     std::vector<double> objectiveWeights;
     std::vector<Product> products;
-    std::optional<AfterCheckOut> afterCheckOut;
+    std::optional<SideVisit> afterCheckOut;
+    std::optional<SideVisit> beforeOrders;
     std::vector<LevelPlan> levels;
     JSON_FIELDS(seed, toothDepth, guests, guestInterval, ordersPerGuest, orderInterval, ordersPerGroup, maxQueueCount,
-                closingSeconds, goalShare, objectiveWeights, products, afterCheckOut, levels)
+                closingSeconds, goalShare, objectiveWeights, products, afterCheckOut, beforeOrders, levels)
 
     /// A steady climb over the hotel, plus a tooth that rises to each hard level and falls after it.
     double Pressure(int levelId) const;

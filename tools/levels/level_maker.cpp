@@ -121,31 +121,35 @@ private:
             guest.roomId = rooms[i];
             guest.totalOrder = orderCounts[i];
         }
-        SendOnAfterCheckOut();
+        SendOn(curve_.afterCheckOut, &CustomerData::postOrder);
+        SendOn(curve_.beforeOrders, &CustomerData::preOrder);
     }
 
-    /// Picks the guests who go on to the after-check-out station. In the level that opens it, one at least, and the
-    /// first guest, for its tutorial to come early.
-    void SendOnAfterCheckOut() {
-        if (!curve_.afterCheckOut) return;
-        const AfterCheckOut& station = *curve_.afterCheckOut;
-        const int opens = Need(hotel_.machines, station.station).unlock;
+    /// Picks the guests who make a side visit, and marks each with `visits`. In the level that opens the station, one
+    /// at least, and the first guest, for its tutorial to come early.
+    void SendOn(const std::optional<SideVisit>& visit, int CustomerData::* visits) {
+        if (!visit) return;
+        const int opens = Need(hotel_.machines, visit->station).unlock;
         if (opens > level_.id) return;
         const int count = int(level_.customers.size());
-        int riders = std::clamp(int(std::lround(count * station.share.At(pressure_))), 0, count);
-        if (opens == level_.id) riders = std::max(riders, 1);
+        int going = std::clamp(int(std::lround(count * visit->share.At(pressure_))), 0, count);
+        if (opens == level_.id) going = std::max(going, 1);
         std::vector<int> goes(count);
-        std::fill_n(goes.begin(), riders, 1);
+        std::fill_n(goes.begin(), going, 1);
         Shuffle(goes);
         if (opens == level_.id && goes[0] == 0) std::swap(goes[0], *std::ranges::find(goes, 1));
-        for (int i = 0; i < count; ++i) level_.customers[i].postOrder = goes[i];
+        for (int i = 0; i < count; ++i) level_.customers[i].*visits = goes[i];
     }
 
-    int Rides() const {
-        int rides = 0;
-        for (const CustomerData& guest : level_.customers) rides += guest.postOrder;
-        return rides;
+    int Visits(int CustomerData::* visits) const {
+        int count = 0;
+        for (const CustomerData& guest : level_.customers) count += guest.*visits;
+        return count;
     }
+
+    int Rides() const { return Visits(&CustomerData::postOrder); }
+
+    int GardenVisits() const { return Visits(&CustomerData::preOrder); }
 
     float GuestDelay() {
         const int percent = 100 + random_.Int(-DELAY_SPREAD, DELAY_SPREAD + 1);
@@ -199,10 +203,11 @@ private:
                 }
             }
         }
-        if (curve_.afterCheckOut) {
-            for (const int id : curve_.afterCheckOut->ingredientIds) {
-                coins += Rides() * Expected(id, Need(hotel_.ingredients, id).golds);
-            }
+        for (const auto& [visit, count] :
+             {std::pair{&curve_.afterCheckOut, Rides()}, {&curve_.beforeOrders, GardenVisits()}}) {
+            if (!*visit) continue;
+            for (const int id : (*visit)->ingredientIds)
+                coins += count * Expected(id, Need(hotel_.ingredients, id).golds);
         }
         return coins;
     }
@@ -211,7 +216,7 @@ private:
     int PossibleGain() const {
         const int guests = int(level_.customers.size());
         if (level_.objectiveId == COINS) return PossibleCoins();
-        return level_.objectiveId == LIKES ? guests * DESK_VISITS + OrderCount() + Rides() : guests;
+        return level_.objectiveId == LIKES ? guests * DESK_VISITS + OrderCount() + Rides() + GardenVisits() : guests;
     }
 
     int Goal() const {
