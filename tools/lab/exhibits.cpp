@@ -1046,6 +1046,7 @@ std::vector<Exhibit> Exhibits() {
         {"upgrades-delivering", UpgradeScreen(1200, 2, true, 200)},
         {"upgrades-maximum", UpgradeScreen(1050, 4, false)},
         {"upgrades-hotel-2", UpgradeScreen(2100, 2, false, 20, false, 2)},
+        {"upgrades-hotel-3", UpgradeScreen(3100, 2, false, 20, false, 3)},
         {"upgrades-no-coins", NoCoins},
         {"upgrades-finished", FinishedUpgradesPanel},
         {"unlock-items", Unlocked([](UnlockFeaturePanel& panel) { panel.Spawn({1200, 1030, 1210}, {0, -4}); })},
@@ -1121,6 +1122,14 @@ std::vector<Exhibit> Exhibits() {
         {"hotel-2-tutorial-taco", HotelTutorial(2, 1)},
         {"hotel-2-tutorial-avocado", HotelTutorial(2, 10, {110, 121, 132, 133})},
         {"hotel-2-tutorial-taxi", HotelTutorial(2, 14, {110, 120, 121, 122, 132, 133, 134})},
+        {"hotel-3-goal", HotelLevel(3, 1, 0, false)},
+        {"hotel-3-start", HotelLevel(3, 1, 25)},
+        {"hotel-3-cocoa", HotelLevel(3, 10, 45)},
+        {"hotel-3-garden", HotelLevel(3, 11, 30)},
+        {"hotel-3-busy", HotelLevel(3, 30, 35)},
+        {"hotel-3-tutorial-poffertjes", HotelTutorial(3, 1)},
+        {"hotel-3-tutorial-cocoa", HotelTutorial(3, 3, {110, 140})},
+        {"hotel-3-tutorial-garden", HotelTutorial(3, 11, {110, 120, 121, 122, 140, 141})},
         {"buy-boost", Playing(12, 11, 5,
                               [](Driver& driver) {
                                   DataController::Instance()->gameData.GetBoost(int(BoostType::Magic))->quantity = 0;
