@@ -141,6 +141,13 @@ int AfterCheckOutStation(const HotelPlan& plan) {
     return found == plan.stations.end() ? 0 : found->id;
 }
 
+/// The station of a hotel that guests visit between check-in and their room orders, or 0.
+int BeforeOrdersStation(const HotelPlan& plan) {
+    const auto found =
+        std::ranges::find_if(plan.stations, [](const HotelPlan::Station& station) { return station.kind == "garden"; });
+    return found == plan.stations.end() ? 0 : found->id;
+}
+
 TEST_F(BuiltInData, NeedsOfAProductFollowTheStationsThatMakeIt) {
     const auto plan = HotelPlan::Of(2);
     ASSERT_TRUE(plan);
@@ -148,6 +155,19 @@ TEST_F(BuiltInData, NeedsOfAProductFollowTheStationsThatMakeIt) {
     EXPECT_THAT(NeedsOf(*plan, 4520), testing::UnorderedElementsAre(2200, 2210, 2300, 2310));
     EXPECT_EQ(AfterCheckOutStation(*plan), 2600);
     EXPECT_EQ(AfterCheckOutStation(*HotelPlan::Of(1)), 0);
+}
+
+TEST_F(BuiltInData, GoudasCocoaComesFromItsKettleAndItsBouquetsFromItsGarden) {
+    const auto plan = HotelPlan::Of(3);
+    ASSERT_TRUE(plan);
+    EXPECT_THAT(NeedsOf(*plan, 3200), testing::UnorderedElementsAre(3200, 3210));
+    EXPECT_THAT(NeedsOf(*plan, 3600), testing::UnorderedElementsAre(3600, 3610));
+    EXPECT_EQ(BeforeOrdersStation(*plan), 3600);
+    EXPECT_EQ(BeforeOrdersStation(*HotelPlan::Of(2)), 0);
+    // The cocoa counter hands out what the kettle has poured.
+    const auto counter = std::ranges::find(plan->stations, std::string("pickup"), &HotelPlan::Station::kind);
+    ASSERT_NE(counter, plan->stations.end());
+    EXPECT_EQ(counter->producer, 3200);
 }
 
 TEST_F(BuiltInData, GuestsAskOnlyForWhatIsInPlay) {
@@ -165,6 +185,10 @@ TEST_F(BuiltInData, GuestsAskOnlyForWhatIsInPlay) {
             if (guest.postOrder > 0) {
                 const int station = AfterCheckOutStation(*plan);
                 EXPECT_TRUE(station && inPlay(hotels().GetMachineDataById(station))) << "after check-out";
+            }
+            if (guest.preOrder > 0) {
+                const int station = BeforeOrdersStation(*plan);
+                EXPECT_TRUE(station && inPlay(hotels().GetMachineDataById(station))) << "before the orders";
             }
         }
         EXPECT_LE(lastArrival + 30, level.limitTime);
