@@ -205,6 +205,16 @@ Stage HotelTutorial(int hotel, int id, std::vector<int> seen = {}) {
     };
 }
 
+/// Gouda's cocoa tutorial once the kettle is tapped: the bubble that points at the counter where the cups are taken.
+void CocoaCounterTutorial(Driver& driver) {
+    HotelTutorial(3, 3, {110, 140})(driver);
+    Bot bot;
+    for (double left = 1.2; left > 0; left -= Driver::FRAME_SECONDS) {
+        driver.Step();
+        bot.Act(driver);
+    }
+}
+
 /// A level of the first hotel while it shows a tutorial, on a save that has seen those that would come first.
 Stage LevelTutorial(int id, std::vector<int> seen = {}) {
     return HotelTutorial(1, id, std::move(seen));
@@ -1129,6 +1139,7 @@ std::vector<Exhibit> Exhibits() {
         {"hotel-3-busy", HotelLevel(3, 30, 35)},
         {"hotel-3-tutorial-poffertjes", HotelTutorial(3, 1)},
         {"hotel-3-tutorial-cocoa", HotelTutorial(3, 3, {110, 140})},
+        {"hotel-3-tutorial-cocoa-counter", CocoaCounterTutorial},
         {"hotel-3-tutorial-garden", HotelTutorial(3, 11, {110, 120, 121, 122, 140, 141})},
         {"buy-boost", Playing(12, 11, 5,
                               [](Driver& driver) {
