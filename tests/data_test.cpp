@@ -223,6 +223,21 @@ TEST_F(BuiltInData, EveryHotelStandsOnItsFloorPlanWithAllItsItems) {
     }
 }
 
+TEST_F(BuiltInData, TheWallsBetweenRoomsStandOverAnUpperAndALowerRoom) {
+    for (const HotelData& hotel : hotels().hotelsData()) {
+        SCOPED_TRACE(hotel.hotelName);
+        const auto plan = HotelPlan::Of(hotel.id);
+        ASSERT_TRUE(plan);
+        for (const float x : plan->dividers) {
+            std::set<float> heights;
+            for (const HotelPlan::Room& room : plan->rooms) {
+                if (room.at.at(0) == x) heights.insert(room.at.at(1));
+            }
+            EXPECT_EQ(heights.size(), 2u) << x;
+        }
+    }
+}
+
 TEST_F(BuiltInData, EachLaterHotelOpensTheNextAfterTwentyToTwentyFiveLevels) {
     for (const HotelData& hotel : hotels().hotelsData()) {
         if (hotel.id == 1) {
