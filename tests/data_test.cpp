@@ -148,6 +148,13 @@ int GateStation(const HotelPlan& plan) {
     return found == plan.stations.end() ? 0 : found->id;
 }
 
+/// The station of a hotel that guests visit between check-in and their room orders, or 0.
+int BeforeOrdersStation(const HotelPlan& plan) {
+    const auto found =
+        std::ranges::find_if(plan.stations, [](const HotelPlan::Station& station) { return station.kind == "garden"; });
+    return found == plan.stations.end() ? 0 : found->id;
+}
+
 TEST_F(BuiltInData, NeedsOfAProductFollowTheStationsThatMakeIt) {
     const auto plan = HotelPlan::Of(2);
     ASSERT_TRUE(plan);
@@ -172,6 +179,19 @@ TEST_F(BuiltInData, TokyosDrinkAndItsYuzuTeaNeedTheWhiskBehindTheTeaCounter) {
     EXPECT_EQ(AfterCheckOutStation(*plan), 6600);
 }
 
+TEST_F(BuiltInData, GoudasCocoaComesFromItsKettleAndItsBouquetsFromItsGarden) {
+    const auto plan = HotelPlan::Of(3);
+    ASSERT_TRUE(plan);
+    EXPECT_THAT(NeedsOf(*plan, 3200), testing::UnorderedElementsAre(3200, 3210));
+    EXPECT_THAT(NeedsOf(*plan, 3600), testing::UnorderedElementsAre(3600, 3610));
+    EXPECT_EQ(BeforeOrdersStation(*plan), 3600);
+    EXPECT_EQ(BeforeOrdersStation(*HotelPlan::Of(2)), 0);
+    // The cocoa counter hands out what the kettle has poured.
+    const auto counter = std::ranges::find(plan->stations, std::string("pickup"), &HotelPlan::Station::kind);
+    ASSERT_NE(counter, plan->stations.end());
+    EXPECT_EQ(counter->producer, 3200);
+}
+
 TEST_F(BuiltInData, GuestsAskOnlyForWhatIsInPlay) {
     for (const LevelData& level : levels().levelsData()) {
         SCOPED_TRACE(level.Name());
@@ -191,6 +211,10 @@ TEST_F(BuiltInData, GuestsAskOnlyForWhatIsInPlay) {
             if (guest.preCheckIn > 0) {
                 const int gate = GateStation(*plan);
                 EXPECT_TRUE(gate && inPlay(hotels().GetMachineDataById(gate))) << "before check-in";
+            }
+            if (guest.preOrder > 0) {
+                const int station = BeforeOrdersStation(*plan);
+                EXPECT_TRUE(station && inPlay(hotels().GetMachineDataById(station))) << "before the orders";
             }
         }
         EXPECT_LE(lastArrival + 30, level.limitTime);
@@ -222,6 +246,21 @@ TEST_F(BuiltInData, EveryHotelStandsOnItsFloorPlanWithAllItsItems) {
         };
         EXPECT_EQ(openAt(1), 2);
         EXPECT_GE(openAt(levels().GetTotalHotelLevels(hotel.id)), 4);
+    }
+}
+
+TEST_F(BuiltInData, TheWallsBetweenRoomsStandOverAnUpperAndALowerRoom) {
+    for (const HotelData& hotel : hotels().hotelsData()) {
+        SCOPED_TRACE(hotel.hotelName);
+        const auto plan = HotelPlan::Of(hotel.id);
+        ASSERT_TRUE(plan);
+        for (const float x : plan->dividers) {
+            std::set<float> heights;
+            for (const HotelPlan::Room& room : plan->rooms) {
+                if (room.at.at(0) == x) heights.insert(room.at.at(1));
+            }
+            EXPECT_EQ(heights.size(), 2u) << x;
+        }
     }
 }
 

@@ -108,5 +108,41 @@ TEST(LevelMaker, SendsGuestsThroughTheGateOnlyOnceItOpensAndPricesThePassAtTheGa
     EXPECT_LT(goalWithPass(3, 0), goal);
 }
 
+TEST(LevelMaker, SendsGuestsToTheGardenOnlyOnceItOpensAndTheFirstGuestOnTheDayItDoes) {
+    const auto hotel = FromJson<HotelData>(ReadRequiredFile(DataPath("HotelsData/hotel_3.json")));
+    const auto curve = FromJson<Curve>(ReadRequiredFile(Path(CORVESSA_CURVES) / "hotel_3.json"));
+    ASSERT_TRUE(curve.beforeOrders);
+    EXPECT_FALSE(curve.afterCheckOut);
+    const int opens = FindById(hotel.machines, curve.beforeOrders->station)->unlock;
+    const auto visitors = [&](int levelId) {
+        const LevelData level = MakeLevel(hotel, curve, levelId);
+        std::vector<int> going;
+        for (const CustomerData& guest : level.customers) {
+            going.push_back(guest.preOrder);
+            EXPECT_EQ(guest.postOrder, 0);
+        }
+        return going;
+    };
+    EXPECT_THAT(visitors(opens - 1), testing::Each(0));
+    EXPECT_EQ(visitors(opens).front(), 1);
+    const std::vector<int> last = visitors(int(curve.levels.size()));
+    EXPECT_THAT(last, testing::Each(testing::AnyOf(0, 1)));
+    EXPECT_EQ(std::ranges::count(last, 1), std::lround(double(last.size()) * curve.beforeOrders->share.to));
+}
+
+TEST(LevelMaker, CountsTheGardenVisitsInTheGoalOfCoinsAndOfLikes) {
+    const auto hotel = FromJson<HotelData>(ReadRequiredFile(DataPath("HotelsData/hotel_3.json")));
+    const auto curve = FromJson<Curve>(ReadRequiredFile(Path(CORVESSA_CURVES) / "hotel_3.json"));
+    for (const int objective : {0, 1}) {
+        SCOPED_TRACE(objective);
+        Curve visiting = curve;
+        const int levelId = int(visiting.levels.size());
+        visiting.levels[levelId - 1].objectiveId = objective;
+        Curve staying = visiting;
+        staying.beforeOrders->share = {};
+        EXPECT_GT(MakeLevel(hotel, visiting, levelId).objective, MakeLevel(hotel, staying, levelId).objective);
+    }
+}
+
 }  // namespace
 }  // namespace corvessa::levels

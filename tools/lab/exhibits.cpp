@@ -212,6 +212,16 @@ Stage HotelTutorial(int hotel, int id, std::vector<int> seen = {}) {
     };
 }
 
+/// Gouda's cocoa tutorial once the kettle is tapped: the bubble that points at the counter where the cups are taken.
+void CocoaCounterTutorial(Driver& driver) {
+    HotelTutorial(3, 3, {110, 136})(driver);
+    Bot bot;
+    for (double left = 1.2; left > 0; left -= Driver::FRAME_SECONDS) {
+        driver.Step();
+        bot.Act(driver);
+    }
+}
+
 /// A level of the first hotel while it shows a tutorial, on a save that has seen those that would come first.
 Stage LevelTutorial(int id, std::vector<int> seen = {}) {
     return HotelTutorial(1, id, std::move(seen));
@@ -1190,6 +1200,7 @@ std::vector<Exhibit> Exhibits() {
         {"upgrades-delivering", UpgradeScreen(1200, 2, true, 200)},
         {"upgrades-maximum", UpgradeScreen(1050, 4, false)},
         {"upgrades-hotel-2", UpgradeScreen(2100, 2, false, 20, false, 2)},
+        {"upgrades-hotel-3", UpgradeScreen(3100, 2, false, 20, false, 3)},
         {"upgrades-hotel-4", UpgradeScreen(4700, 2, false, 20, false, 4)},
         {"upgrades-hotel-6", UpgradeScreen(6100, 2, false, 20, false, 6)},
         {"upgrades-no-coins", NoCoins},
@@ -1299,6 +1310,15 @@ std::vector<Exhibit> Exhibits() {
         {"hotel-2-tutorial-taco", HotelTutorial(2, 1)},
         {"hotel-2-tutorial-avocado", HotelTutorial(2, 10, {110, 121, 132, 133})},
         {"hotel-2-tutorial-taxi", HotelTutorial(2, 14, {110, 120, 121, 122, 132, 133, 134})},
+        {"hotel-3-goal", HotelLevel(3, 1, 0, false)},
+        {"hotel-3-start", HotelLevel(3, 1, 25)},
+        {"hotel-3-cocoa", HotelLevel(3, 10, 45)},
+        {"hotel-3-garden", HotelLevel(3, 11, 30)},
+        {"hotel-3-busy", HotelLevel(3, 30, 35)},
+        {"hotel-3-tutorial-poffertjes", HotelTutorial(3, 1)},
+        {"hotel-3-tutorial-cocoa", HotelTutorial(3, 3, {110, 136})},
+        {"hotel-3-tutorial-cocoa-counter", CocoaCounterTutorial},
+        {"hotel-3-tutorial-garden", HotelTutorial(3, 11, {110, 120, 121, 122, 136, 137})},
         {"hotel-4-goal", HotelLevel(4, 1, 0, false)},
         {"hotel-4-start", HotelLevel(4, 1, 25)},
         {"hotel-4-floats", HotelLevel(4, 10, 45)},

@@ -25,8 +25,9 @@ struct Product {
     JSON_FIELDS(id, ingredientIds)
 };
 
-/// A station that some guests visit on their way, once it is unlocked: after they check out (the taxi stand), or before
-/// they queue at the desk (the welcome gate). It pays what its ingredients are worth, and the guest can like it.
+/// A station that some guests visit on their way, once it is unlocked: after they check out (the taxi stand), before
+/// they queue at the desk (the welcome gate), or between check-in and their room orders (the flower garden). It pays
+/// what its ingredients are worth, and the guest can like it.
 struct Visit {
     int station = 0;
     std::vector<int> ingredientIds;
@@ -64,9 +65,11 @@ struct Curve {
     std::optional<Visit> afterCheckOut;
     /// The gate's ingredient is priced at the gate's own level, not at its own.
     std::optional<Visit> beforeCheckIn;
+    std::optional<Visit> beforeOrders;
     std::vector<LevelPlan> levels;
     JSON_FIELDS(seed, toothDepth, guests, guestInterval, ordersPerGuest, orderInterval, ordersPerGroup, maxQueueCount,
-                closingSeconds, goalShare, objectiveWeights, products, afterCheckOut, beforeCheckIn, levels)
+                closingSeconds, goalShare, objectiveWeights, products, afterCheckOut, beforeCheckIn, beforeOrders,
+                levels)
 
     /// A steady climb over the hotel, plus a tooth that rises to each hard level and falls after it.
     double Pressure(int levelId) const;

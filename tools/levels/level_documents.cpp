@@ -8,10 +8,11 @@ namespace corvessa::levels {
 namespace {
 
 std::string Print(const CustomerData& guest) {
+    const std::string before = guest.preOrder ? fmt::format(R"(, "preOrder": {})", guest.preOrder) : "";
     const std::string after = guest.postOrder ? fmt::format(R"(, "postOrder": {})", guest.postOrder) : "";
-    const std::string before = guest.preCheckIn ? fmt::format(R"(, "preCheckIn": {})", guest.preCheckIn) : "";
-    return fmt::format(R"({{ "appearDelay": {}, "roomId": {}, "totalOrder": {}{}{} }})", guest.appearDelay,
-                       guest.roomId, guest.totalOrder, after, before);
+    const std::string gate = guest.preCheckIn ? fmt::format(R"(, "preCheckIn": {})", guest.preCheckIn) : "";
+    return fmt::format(R"({{ "appearDelay": {}, "roomId": {}, "totalOrder": {}{}{}{} }})", guest.appearDelay,
+                       guest.roomId, guest.totalOrder, before, after, gate);
 }
 
 std::string Print(const OrderData& group) {

@@ -121,42 +121,38 @@ private:
             guest.roomId = rooms[i];
             guest.totalOrder = orderCounts[i];
         }
-        if (curve_.afterCheckOut) {
-            const std::vector<int> goes = Visitors(*curve_.afterCheckOut);
-            for (std::size_t i = 0; i < goes.size(); ++i) level_.customers[i].postOrder = goes[i];
-        }
-        if (curve_.beforeCheckIn) {
-            const std::vector<int> goes = Visitors(*curve_.beforeCheckIn);
-            for (std::size_t i = 0; i < goes.size(); ++i) level_.customers[i].preCheckIn = goes[i];
-        }
+        SendOn(curve_.afterCheckOut, &CustomerData::postOrder);
+        SendOn(curve_.beforeCheckIn, &CustomerData::preCheckIn);
+        SendOn(curve_.beforeOrders, &CustomerData::preOrder);
     }
 
-    /// Picks the guests who visit a station on their way: 1 for each who goes, none before it opens. In the level that
-    /// opens it, one at least, and the first guest, for its tutorial to come early.
-    std::vector<int> Visitors(const Visit& station) {
-        const int opens = Need(hotel_.machines, station.station).unlock;
-        if (opens > level_.id) return {};
+    /// Picks the guests who make a side visit, and marks each with `visits`: 1 for each who goes, none before the
+    /// station opens. In the level that opens it, one at least, and the first guest, for its tutorial to come early.
+    void SendOn(const std::optional<Visit>& visit, int CustomerData::* visits) {
+        if (!visit) return;
+        const int opens = Need(hotel_.machines, visit->station).unlock;
+        if (opens > level_.id) return;
         const int count = int(level_.customers.size());
-        int visitors = std::clamp(int(std::lround(count * station.share.At(pressure_))), 0, count);
-        if (opens == level_.id) visitors = std::max(visitors, 1);
+        int going = std::clamp(int(std::lround(count * visit->share.At(pressure_))), 0, count);
+        if (opens == level_.id) going = std::max(going, 1);
         std::vector<int> goes(count);
-        std::fill_n(goes.begin(), visitors, 1);
+        std::fill_n(goes.begin(), going, 1);
         Shuffle(goes);
         if (opens == level_.id && goes[0] == 0) std::swap(goes[0], *std::ranges::find(goes, 1));
-        return goes;
+        for (int i = 0; i < count; ++i) level_.customers[i].*visits = goes[i];
     }
 
-    int Rides() const {
-        int rides = 0;
-        for (const CustomerData& guest : level_.customers) rides += guest.postOrder;
-        return rides;
+    int Visits(int CustomerData::* visits) const {
+        int count = 0;
+        for (const CustomerData& guest : level_.customers) count += guest.*visits;
+        return count;
     }
 
-    int GatePasses() const {
-        int passes = 0;
-        for (const CustomerData& guest : level_.customers) passes += guest.preCheckIn;
-        return passes;
-    }
+    int GatePasses() const { return Visits(&CustomerData::preCheckIn); }
+
+    int Rides() const { return Visits(&CustomerData::postOrder); }
+
+    int GardenVisits() const { return Visits(&CustomerData::preOrder); }
 
     float GuestDelay() {
         const int percent = 100 + random_.Int(-DELAY_SPREAD, DELAY_SPREAD + 1);
@@ -210,10 +206,11 @@ private:
                 }
             }
         }
-        if (curve_.afterCheckOut) {
-            for (const int id : curve_.afterCheckOut->ingredientIds) {
-                coins += Rides() * Expected(id, Need(hotel_.ingredients, id).golds);
-            }
+        for (const auto& [visit, count] :
+             {std::pair{&curve_.afterCheckOut, Rides()}, {&curve_.beforeOrders, GardenVisits()}}) {
+            if (!*visit) continue;
+            for (const int id : (*visit)->ingredientIds)
+                coins += count * Expected(id, Need(hotel_.ingredients, id).golds);
         }
         if (curve_.beforeCheckIn) {
             for (const int id : curve_.beforeCheckIn->ingredientIds) {
@@ -227,7 +224,9 @@ private:
     int PossibleGain() const {
         const int guests = int(level_.customers.size());
         if (level_.objectiveId == COINS) return PossibleCoins();
-        return level_.objectiveId == LIKES ? guests * DESK_VISITS + OrderCount() + Rides() + GatePasses() : guests;
+        return level_.objectiveId == LIKES
+                   ? guests * DESK_VISITS + OrderCount() + Rides() + GatePasses() + GardenVisits()
+                   : guests;
     }
 
     int Goal() const {

@@ -67,6 +67,8 @@ struct HotelPlan {
     float clearance = 0.2f;
     std::vector<std::vector<float>> floors, obstacles;
     std::vector<float> spawn, dispose;
+    /// Where the walls between a side's upper and lower rooms stand, along x.
+    std::vector<float> dividers = {-6.825f, 6.825f};
     Reception reception;
     Cleaning cleaning;
     std::vector<Room> rooms;
@@ -75,8 +77,8 @@ struct HotelPlan {
     /// By item id, the picture of an item whose own ("items/item_<id>") it lacks.
     std::map<std::string, std::string, std::less<>> pictures;
     std::vector<Decor> decor;
-    JSON_FIELDS(chapter, art, music, clearance, floors, obstacles, spawn, dispose, reception, cleaning, rooms, stations,
-                products, pictures, decor)
+    JSON_FIELDS(chapter, art, music, clearance, floors, obstacles, spawn, dispose, dividers, reception, cleaning, rooms,
+                stations, products, pictures, decor)
 
     /// Throws `JsonError` for a plan that does not fit, or a point or a rectangle of the wrong length.
     static HotelPlan Read(std::string_view text);

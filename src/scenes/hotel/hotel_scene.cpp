@@ -52,7 +52,7 @@ void BuildBuilding(Object& scene, const HotelPlan& plan) {
     Decal(ground, "Floor", Art(plan, "floor"), {0, -3.75f});
     Decal(ground, "Carpet", Art(plan, "carpet"), {0, -4});
     Decal(ground, "KitchenWall", Art(plan, "kitchen_wall"), {0, 2.45f});
-    for (const float side : {-1.f, 1.f}) Decal(ground, "Divider", Art(plan, "room_divider"), {side * 6.825f, 1.2f});
+    for (const float x : plan.dividers) Decal(ground, "Divider", Art(plan, "room_divider"), {x, 1.2f});
     // The front wall stands before everything inside, and behind what stands in the street.
     Object& front = Standing(scene, "FrontWall", {0, -4});
     Decal(front, "Left", Art(plan, "front_wall_left"));
