@@ -35,6 +35,16 @@ struct AfterCheckOut {
     JSON_FIELDS(station, ingredientIds, share)
 };
 
+/// A line station that some guests visit between their room stay and the check-out (the souvenir stall), once it is
+/// unlocked. It pays what its ingredient is worth at the station's own level, and the guest can like it.
+struct BeforeCheckOut {
+    int station = 0;
+    int ingredientId = 0;
+    /// The share of a level's guests who go there.
+    Ramp share;
+    JSON_FIELDS(station, ingredientId, share)
+};
+
 /// What the designer says of one level. The optional figures overrule the ramps.
 struct LevelPlan {
     int difficulty = 0;
@@ -62,9 +72,10 @@ struct Curve {
     std::vector<double> objectiveWeights;
     std::vector<Product> products;
     std::optional<AfterCheckOut> afterCheckOut;
+    std::optional<BeforeCheckOut> beforeCheckOut;
     std::vector<LevelPlan> levels;
     JSON_FIELDS(seed, toothDepth, guests, guestInterval, ordersPerGuest, orderInterval, ordersPerGroup, maxQueueCount,
-                closingSeconds, goalShare, objectiveWeights, products, afterCheckOut, levels)
+                closingSeconds, goalShare, objectiveWeights, products, afterCheckOut, beforeCheckOut, levels)
 
     /// A steady climb over the hotel, plus a tooth that rises to each hard level and falls after it.
     double Pressure(int levelId) const;

@@ -8,9 +8,10 @@ namespace corvessa::levels {
 namespace {
 
 std::string Print(const CustomerData& guest) {
+    const std::string before = guest.preCheckOut ? fmt::format(R"(, "preCheckOut": {})", guest.preCheckOut) : "";
     const std::string after = guest.postOrder ? fmt::format(R"(, "postOrder": {})", guest.postOrder) : "";
-    return fmt::format(R"({{ "appearDelay": {}, "roomId": {}, "totalOrder": {}{} }})", guest.appearDelay, guest.roomId,
-                       guest.totalOrder, after);
+    return fmt::format(R"({{ "appearDelay": {}, "roomId": {}, "totalOrder": {}{}{} }})", guest.appearDelay,
+                       guest.roomId, guest.totalOrder, before, after);
 }
 
 std::string Print(const OrderData& group) {

@@ -122,6 +122,7 @@ private:
             guest.totalOrder = orderCounts[i];
         }
         SendOnAfterCheckOut();
+        SendOnBeforeCheckOut();
     }
 
     /// Picks the guests who go on to the after-check-out station. In the level that opens it, one at least, and the
@@ -129,22 +130,42 @@ private:
     void SendOnAfterCheckOut() {
         if (!curve_.afterCheckOut) return;
         const AfterCheckOut& station = *curve_.afterCheckOut;
-        const int opens = Need(hotel_.machines, station.station).unlock;
-        if (opens > level_.id) return;
+        const std::vector<int> goes = Visitors(station.station, station.share);
+        for (std::size_t i = 0; i < goes.size(); ++i) level_.customers[i].postOrder = goes[i];
+    }
+
+    /// Likewise for the station that guests visit before they check out.
+    void SendOnBeforeCheckOut() {
+        if (!curve_.beforeCheckOut) return;
+        const BeforeCheckOut& station = *curve_.beforeCheckOut;
+        const std::vector<int> goes = Visitors(station.station, station.share);
+        for (std::size_t i = 0; i < goes.size(); ++i) level_.customers[i].preCheckOut = goes[i];
+    }
+
+    /// One flag a guest: whether the guest goes to the station. None before the station opens.
+    std::vector<int> Visitors(int stationId, const Ramp& share) {
+        const int opens = Need(hotel_.machines, stationId).unlock;
         const int count = int(level_.customers.size());
-        int riders = std::clamp(int(std::lround(count * station.share.At(pressure_))), 0, count);
-        if (opens == level_.id) riders = std::max(riders, 1);
         std::vector<int> goes(count);
-        std::fill_n(goes.begin(), riders, 1);
+        if (opens > level_.id) return goes;
+        int visitors = std::clamp(int(std::lround(count * share.At(pressure_))), 0, count);
+        if (opens == level_.id) visitors = std::max(visitors, 1);
+        std::fill_n(goes.begin(), visitors, 1);
         Shuffle(goes);
         if (opens == level_.id && goes[0] == 0) std::swap(goes[0], *std::ranges::find(goes, 1));
-        for (int i = 0; i < count; ++i) level_.customers[i].postOrder = goes[i];
+        return goes;
     }
 
     int Rides() const {
         int rides = 0;
         for (const CustomerData& guest : level_.customers) rides += guest.postOrder;
         return rides;
+    }
+
+    int StallVisits() const {
+        int visits = 0;
+        for (const CustomerData& guest : level_.customers) visits += guest.preCheckOut;
+        return visits;
     }
 
     float GuestDelay() {
@@ -179,11 +200,16 @@ private:
 
     /// An item's figure for a player who has made the recommended upgrades and no others.
     int Expected(int itemId, const std::vector<int>& perLevel) const {
+        return EffectAt(perLevel, ExpectedLevel(itemId));
+    }
+
+    /// An item's level for a player who has made the recommended upgrades and no others.
+    int ExpectedLevel(int itemId) const {
         int itemLevel = 1;
         for (const UpgradeRecommend& entry : hotel_.Recommends()) {
             if (entry.levelId <= level_.id && entry.itemId == itemId) itemLevel = std::max(itemLevel, entry.itemLevel);
         }
-        return EffectAt(perLevel, itemLevel);
+        return itemLevel;
     }
 
     int PossibleCoins() const {
@@ -204,6 +230,12 @@ private:
                 coins += Rides() * Expected(id, Need(hotel_.ingredients, id).golds);
             }
         }
+        if (curve_.beforeCheckOut) {
+            const BeforeCheckOut& stall = *curve_.beforeCheckOut;
+            // The stall prices its souvenir at the stall's own level.
+            const std::vector<int>& golds = Need(hotel_.ingredients, stall.ingredientId).golds;
+            coins += StallVisits() * EffectAt(golds, ExpectedLevel(stall.station));
+        }
         return coins;
     }
 
@@ -211,7 +243,7 @@ private:
     int PossibleGain() const {
         const int guests = int(level_.customers.size());
         if (level_.objectiveId == COINS) return PossibleCoins();
-        return level_.objectiveId == LIKES ? guests * DESK_VISITS + OrderCount() + Rides() : guests;
+        return level_.objectiveId == LIKES ? guests * DESK_VISITS + OrderCount() + Rides() + StallVisits() : guests;
     }
 
     int Goal() const {
