@@ -141,6 +141,12 @@ int AfterCheckOutStation(const HotelPlan& plan) {
     return found == plan.stations.end() ? 0 : found->id;
 }
 
+/// The station of a hotel that guests visit before they check out, or 0.
+int BeforeCheckOutStation(const HotelPlan& plan) {
+    const auto found = std::ranges::find(plan.stations, "stall", &HotelPlan::Station::kind);
+    return found == plan.stations.end() ? 0 : found->id;
+}
+
 TEST_F(BuiltInData, NeedsOfAProductFollowTheStationsThatMakeIt) {
     const auto plan = HotelPlan::Of(2);
     ASSERT_TRUE(plan);
@@ -165,6 +171,10 @@ TEST_F(BuiltInData, GuestsAskOnlyForWhatIsInPlay) {
             if (guest.postOrder > 0) {
                 const int station = AfterCheckOutStation(*plan);
                 EXPECT_TRUE(station && inPlay(hotels().GetMachineDataById(station))) << "after check-out";
+            }
+            if (guest.preCheckOut > 0) {
+                const int station = BeforeCheckOutStation(*plan);
+                EXPECT_TRUE(station && inPlay(hotels().GetMachineDataById(station))) << "before check-out";
             }
         }
         EXPECT_LE(lastArrival + 30, level.limitTime);

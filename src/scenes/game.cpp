@@ -21,6 +21,7 @@ void StartGame() {
     scenes.Define(SceneName::FIRST_LEVEL, [](Object& scene) { BuildHotelScene(scene, 1); });
     scenes.Define("Hotel_1", [](Object& scene) { BuildHotelScene(scene, 1); });
     scenes.Define("Hotel_2", [](Object& scene) { BuildHotelScene(scene, 2); });
+    scenes.Define("Hotel_5", [](Object& scene) { BuildHotelScene(scene, 5); });
     scenes.LoadNow(SceneName::BOOT);
 }
 
