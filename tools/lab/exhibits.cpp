@@ -1046,6 +1046,7 @@ std::vector<Exhibit> Exhibits() {
         {"upgrades-delivering", UpgradeScreen(1200, 2, true, 200)},
         {"upgrades-maximum", UpgradeScreen(1050, 4, false)},
         {"upgrades-hotel-2", UpgradeScreen(2100, 2, false, 20, false, 2)},
+        {"upgrades-hotel-5", UpgradeScreen(5700, 2, false, 20, false, 5)},
         {"upgrades-no-coins", NoCoins},
         {"upgrades-finished", FinishedUpgradesPanel},
         {"unlock-items", Unlocked([](UnlockFeaturePanel& panel) { panel.Spawn({1200, 1030, 1210}, {0, -4}); })},
@@ -1121,6 +1122,12 @@ std::vector<Exhibit> Exhibits() {
         {"hotel-2-tutorial-taco", HotelTutorial(2, 1)},
         {"hotel-2-tutorial-avocado", HotelTutorial(2, 10, {110, 121, 132, 133})},
         {"hotel-2-tutorial-taxi", HotelTutorial(2, 14, {110, 120, 121, 122, 132, 133, 134})},
+        {"hotel-5-goal", HotelLevel(5, 1, 0, false)},
+        {"hotel-5-start", HotelLevel(5, 1, 25)},
+        {"hotel-5-stall", HotelLevel(5, 10, 45)},
+        {"hotel-5-busy", HotelLevel(5, 30, 35)},
+        {"hotel-5-tutorial-falafel", HotelTutorial(5, 1)},
+        {"hotel-5-tutorial-souvenir", HotelTutorial(5, 6, {110, 150, 151})},
         {"buy-boost", Playing(12, 11, 5,
                               [](Driver& driver) {
                                   DataController::Instance()->gameData.GetBoost(int(BoostType::Magic))->quantity = 0;
