@@ -55,6 +55,7 @@
 #include "simulation/characters/assistant_character.h"
 #include "simulation/customers/customer_factory.h"
 #include "simulation/items/hotel_items.h"
+#include "simulation/stations/souvenir_stall.h"
 #include "simulation/stations/taxi_machine.h"
 #include "widgets/currency/currency_state.h"
 #include "widgets/kit.h"
@@ -138,6 +139,25 @@ void TaxiComing(Driver& driver) {
                glm::distance(taxi->object().WorldPosition(), taxi->target->WorldPosition()) < 0.2f;
     });
     if (!stopped) throw DriverError("the taxi did not stop");
+    driver.Wait(0.3);
+}
+
+/// Giza's souvenir stall stocked, with a guest in its line, once the bot has brought it a charm.
+void StallStocked(Driver& driver) {
+    driver.Until("Splash");
+    auto& seen = DataController::Instance()->gameData.tutorialsData;
+    seen.insert(seen.end(), {110, 150, 151, 152});
+    EventManager::Instance()->ResetData();
+    HotelLevel(5, 10, 0)(driver);
+    Bot bot;
+    const bool stocked = driver.RunUntil(
+        [&] {
+            bot.Act(driver);
+            const SouvenirStall* stall = FindOfType<SouvenirStall>();
+            return stall && stall->itemLeft > 0 && !stall->queueCustomers.empty();
+        },
+        240);
+    if (!stocked) throw DriverError("the stall was never stocked with a guest at it");
     driver.Wait(0.3);
 }
 
@@ -1125,6 +1145,7 @@ std::vector<Exhibit> Exhibits() {
         {"hotel-5-goal", HotelLevel(5, 1, 0, false)},
         {"hotel-5-start", HotelLevel(5, 1, 25)},
         {"hotel-5-stall", HotelLevel(5, 10, 45)},
+        {"hotel-5-stall-stocked", StallStocked},
         {"hotel-5-busy", HotelLevel(5, 30, 35)},
         {"hotel-5-tutorial-falafel", HotelTutorial(5, 1)},
         {"hotel-5-tutorial-souvenir", HotelTutorial(5, 6, {110, 150, 151})},
