@@ -155,6 +155,12 @@ int BeforeOrdersStation(const HotelPlan& plan) {
     return found == plan.stations.end() ? 0 : found->id;
 }
 
+/// The station of a hotel that guests visit before they check out, or 0.
+int BeforeCheckOutStation(const HotelPlan& plan) {
+    const auto found = std::ranges::find(plan.stations, "stall", &HotelPlan::Station::kind);
+    return found == plan.stations.end() ? 0 : found->id;
+}
+
 TEST_F(BuiltInData, NeedsOfAProductFollowTheStationsThatMakeIt) {
     const auto plan = HotelPlan::Of(2);
     ASSERT_TRUE(plan);
@@ -215,6 +221,10 @@ TEST_F(BuiltInData, GuestsAskOnlyForWhatIsInPlay) {
             if (guest.preOrder > 0) {
                 const int station = BeforeOrdersStation(*plan);
                 EXPECT_TRUE(station && inPlay(hotels().GetMachineDataById(station))) << "before the orders";
+            }
+            if (guest.preCheckOut > 0) {
+                const int station = BeforeCheckOutStation(*plan);
+                EXPECT_TRUE(station && inPlay(hotels().GetMachineDataById(station))) << "before check-out";
             }
         }
         EXPECT_LE(lastArrival + 30, level.limitTime);

@@ -23,6 +23,7 @@ void StartGame() {
     scenes.Define("Hotel_2", [](Object& scene) { BuildHotelScene(scene, 2); });
     scenes.Define("Hotel_3", [](Object& scene) { BuildHotelScene(scene, 3); });
     scenes.Define("Hotel_4", [](Object& scene) { BuildHotelScene(scene, 4); });
+    scenes.Define("Hotel_5", [](Object& scene) { BuildHotelScene(scene, 5); });
     scenes.Define("Hotel_6", [](Object& scene) { BuildHotelScene(scene, 6); });
     scenes.LoadNow(SceneName::BOOT);
 }

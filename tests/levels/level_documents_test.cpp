@@ -144,5 +144,53 @@ TEST(LevelMaker, CountsTheGardenVisitsInTheGoalOfCoinsAndOfLikes) {
     }
 }
 
+TEST(LevelMaker, SendsGuestsToTheStallOnlyOnceItOpensAndTheFirstGuestOnTheDayItDoes) {
+    const auto hotel = FromJson<HotelData>(ReadRequiredFile(DataPath("HotelsData/hotel_5.json")));
+    const auto curve = FromJson<Curve>(ReadRequiredFile(Path(CORVESSA_CURVES) / "hotel_5.json"));
+    ASSERT_TRUE(curve.beforeCheckOut);
+    const int opens = FindById(hotel.machines, curve.beforeCheckOut->station)->unlock;
+    const auto buyers = [&](int levelId) {
+        const LevelData level = MakeLevel(hotel, curve, levelId);
+        std::vector<int> going;
+        for (const CustomerData& guest : level.customers) {
+            EXPECT_EQ(guest.postOrder, 0);
+            going.push_back(guest.preCheckOut);
+        }
+        return going;
+    };
+    EXPECT_THAT(buyers(opens - 1), testing::Each(0));
+    EXPECT_EQ(buyers(opens).front(), 1);
+    const std::vector<int> last = buyers(int(curve.levels.size()));
+    EXPECT_EQ(std::ranges::count(last, 1), std::lround(double(last.size()) * curve.beforeCheckOut->share.to));
+}
+
+TEST(LevelMaker, CountsTheStallsSalesInTheGoalAtTheStallsOwnLevel) {
+    const auto hotel = FromJson<HotelData>(ReadRequiredFile(DataPath("HotelsData/hotel_5.json")));
+    const auto curve = FromJson<Curve>(ReadRequiredFile(Path(CORVESSA_CURVES) / "hotel_5.json"));
+    const int levelId = int(curve.levels.size());
+    ASSERT_EQ(MakeLevel(hotel, curve, levelId).objectiveId, 0) << "a level of coins";
+    const auto goalWith = [&](auto change) {
+        HotelData changed = hotel;
+        Curve other = curve;
+        change(changed, other);
+        return MakeLevel(changed, other, levelId).objective;
+    };
+    const int sound = goalWith([](HotelData&, Curve&) {});
+    // Without the stall the goal is lower; a dearer souvenir at the stall's recommended level raises it.
+    EXPECT_LT(goalWith([](HotelData&, Curve& other) { other.beforeCheckOut.reset(); }), sound);
+    EXPECT_GT(goalWith([](HotelData& changed, Curve&) {
+                  for (IngredientData& item : changed.ingredients) {
+                      if (item.id == 5610) item.golds = {100, 100, 100, 100};
+                  }
+              }),
+              sound);
+    // The souvenir's own upgrades are not what the stall charges, so they leave the goal alone.
+    EXPECT_EQ(goalWith([](HotelData& changed, Curve&) {
+                  changed.upgradeRecommends =
+                      changed.upgradeRecommends.empty() ? "" : changed.upgradeRecommends + "-30_5610_3";
+              }),
+              sound);
+}
+
 }  // namespace
 }  // namespace corvessa::levels

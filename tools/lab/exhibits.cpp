@@ -62,6 +62,7 @@
 #include "simulation/characters/assistant_character.h"
 #include "simulation/customers/customer_factory.h"
 #include "simulation/items/hotel_items.h"
+#include "simulation/stations/souvenir_stall.h"
 #include "simulation/stations/taxi_machine.h"
 #include "widgets/currency/currency_state.h"
 #include "widgets/kit.h"
@@ -145,6 +146,25 @@ void TaxiComing(Driver& driver) {
                glm::distance(taxi->object().WorldPosition(), taxi->target->WorldPosition()) < 0.2f;
     });
     if (!stopped) throw DriverError("the taxi did not stop");
+    driver.Wait(0.3);
+}
+
+/// Giza's souvenir stall stocked, with a guest in its line, once the bot has brought it a charm.
+void StallStocked(Driver& driver) {
+    driver.Until("Splash");
+    auto& seen = DataController::Instance()->gameData.tutorialsData;
+    seen.insert(seen.end(), {110, 150, 151, 152});
+    EventManager::Instance()->ResetData();
+    HotelLevel(5, 10, 0)(driver);
+    Bot bot;
+    const bool stocked = driver.RunUntil(
+        [&] {
+            bot.Act(driver);
+            const SouvenirStall* stall = FindOfType<SouvenirStall>();
+            return stall && stall->itemLeft > 0 && !stall->queueCustomers.empty();
+        },
+        240);
+    if (!stocked) throw DriverError("the stall was never stocked with a guest at it");
     driver.Wait(0.3);
 }
 
@@ -1203,6 +1223,7 @@ std::vector<Exhibit> Exhibits() {
         {"upgrades-hotel-3", UpgradeScreen(3100, 2, false, 20, false, 3)},
         {"upgrades-hotel-4", UpgradeScreen(4700, 2, false, 20, false, 4)},
         {"upgrades-hotel-6", UpgradeScreen(6100, 2, false, 20, false, 6)},
+        {"upgrades-hotel-5", UpgradeScreen(5700, 2, false, 20, false, 5)},
         {"upgrades-no-coins", NoCoins},
         {"upgrades-finished", FinishedUpgradesPanel},
         {"unlock-items", Unlocked([](UnlockFeaturePanel& panel) { panel.Spawn({1200, 1030, 1210}, {0, -4}); })},
@@ -1336,6 +1357,13 @@ std::vector<Exhibit> Exhibits() {
         {"hotel-6-tutorial-gate", HotelTutorial(6, 4, {160, 161})},
         {"hotel-6-tutorial-yuzu", HotelTutorial(6, 14, {110, 120, 121, 122, 160, 161, 162})},
         {"hotel-6-tutorial-taxi", HotelTutorial(6, 18, {110, 120, 121, 122, 160, 161, 162, 163})},
+        {"hotel-5-goal", HotelLevel(5, 1, 0, false)},
+        {"hotel-5-start", HotelLevel(5, 1, 25)},
+        {"hotel-5-stall", HotelLevel(5, 10, 45)},
+        {"hotel-5-stall-stocked", StallStocked},
+        {"hotel-5-busy", HotelLevel(5, 30, 35)},
+        {"hotel-5-tutorial-falafel", HotelTutorial(5, 1)},
+        {"hotel-5-tutorial-souvenir", HotelTutorial(5, 6, {110, 150, 151})},
         {"buy-boost", Playing(12, 11, 5,
                               [](Driver& driver) {
                                   DataController::Instance()->gameData.GetBoost(int(BoostType::Magic))->quantity = 0;

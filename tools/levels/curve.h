@@ -26,8 +26,9 @@ struct Product {
 };
 
 /// A station that some guests visit on their way, once it is unlocked: after they check out (the taxi stand), before
-/// they queue at the desk (the welcome gate), or between check-in and their room orders (the flower garden). It pays
-/// what its ingredients are worth, and the guest can like it.
+/// they queue at the desk (the welcome gate), between check-in and their room orders (the flower garden), or between
+/// their stay and the check-out (the souvenir stall). It pays what its ingredients are worth, and the guest can like
+/// it.
 struct Visit {
     int station = 0;
     std::vector<int> ingredientIds;
@@ -66,10 +67,12 @@ struct Curve {
     /// The gate's ingredient is priced at the gate's own level, not at its own.
     std::optional<Visit> beforeCheckIn;
     std::optional<Visit> beforeOrders;
+    /// The stall's souvenir is priced at the stall's own level, as the gate's.
+    std::optional<Visit> beforeCheckOut;
     std::vector<LevelPlan> levels;
     JSON_FIELDS(seed, toothDepth, guests, guestInterval, ordersPerGuest, orderInterval, ordersPerGroup, maxQueueCount,
                 closingSeconds, goalShare, objectiveWeights, products, afterCheckOut, beforeCheckIn, beforeOrders,
-                levels)
+                beforeCheckOut, levels)
 
     /// A steady climb over the hotel, plus a tooth that rises to each hard level and falls after it.
     double Pressure(int levelId) const;

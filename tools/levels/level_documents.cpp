@@ -10,9 +10,10 @@ namespace {
 std::string Print(const CustomerData& guest) {
     const std::string before = guest.preOrder ? fmt::format(R"(, "preOrder": {})", guest.preOrder) : "";
     const std::string after = guest.postOrder ? fmt::format(R"(, "postOrder": {})", guest.postOrder) : "";
+    const std::string stall = guest.preCheckOut ? fmt::format(R"(, "preCheckOut": {})", guest.preCheckOut) : "";
     const std::string gate = guest.preCheckIn ? fmt::format(R"(, "preCheckIn": {})", guest.preCheckIn) : "";
-    return fmt::format(R"({{ "appearDelay": {}, "roomId": {}, "totalOrder": {}{}{}{} }})", guest.appearDelay,
-                       guest.roomId, guest.totalOrder, before, after, gate);
+    return fmt::format(R"({{ "appearDelay": {}, "roomId": {}, "totalOrder": {}{}{}{}{} }})", guest.appearDelay,
+                       guest.roomId, guest.totalOrder, before, stall, after, gate);
 }
 
 std::string Print(const OrderData& group) {

@@ -124,6 +124,7 @@ private:
         SendOn(curve_.afterCheckOut, &CustomerData::postOrder);
         SendOn(curve_.beforeCheckIn, &CustomerData::preCheckIn);
         SendOn(curve_.beforeOrders, &CustomerData::preOrder);
+        SendOn(curve_.beforeCheckOut, &CustomerData::preCheckOut);
     }
 
     /// Picks the guests who make a side visit, and marks each with `visits`: 1 for each who goes, none before the
@@ -153,6 +154,8 @@ private:
     int Rides() const { return Visits(&CustomerData::postOrder); }
 
     int GardenVisits() const { return Visits(&CustomerData::preOrder); }
+
+    int StallVisits() const { return Visits(&CustomerData::preCheckOut); }
 
     float GuestDelay() {
         const int percent = 100 + random_.Int(-DELAY_SPREAD, DELAY_SPREAD + 1);
@@ -212,10 +215,12 @@ private:
             for (const int id : (*visit)->ingredientIds)
                 coins += count * Expected(id, Need(hotel_.ingredients, id).golds);
         }
-        if (curve_.beforeCheckIn) {
-            for (const int id : curve_.beforeCheckIn->ingredientIds) {
-                coins += GatePasses() * Expected(curve_.beforeCheckIn->station, Need(hotel_.ingredients, id).golds);
-            }
+        // The gate and the stall price what they sell at their own level.
+        for (const auto& [visit, count] :
+             {std::pair{&curve_.beforeCheckIn, GatePasses()}, {&curve_.beforeCheckOut, StallVisits()}}) {
+            if (!*visit) continue;
+            for (const int id : (*visit)->ingredientIds)
+                coins += count * Expected((*visit)->station, Need(hotel_.ingredients, id).golds);
         }
         return coins;
     }
@@ -225,7 +230,7 @@ private:
         const int guests = int(level_.customers.size());
         if (level_.objectiveId == COINS) return PossibleCoins();
         return level_.objectiveId == LIKES
-                   ? guests * DESK_VISITS + OrderCount() + Rides() + GatePasses() + GardenVisits()
+                   ? guests * DESK_VISITS + OrderCount() + Rides() + GatePasses() + GardenVisits() + StallVisits()
                    : guests;
     }
 

@@ -377,9 +377,11 @@ void BuildStation(Object& scene, const HotelPlan& plan, const HotelPlan::Station
         auto& stall = stationObject.Add<SouvenirStall>();
         line(stall);
         Object& pieces = stationObject.AddChild("Pieces", {0, 62 / PIXELS_PER_UNIT});
+        // The stall opens every level empty, and a locked one shows no stock either.
         for (int piece = 0; piece < 6; ++piece) {
             Decal(pieces, fmt::format("Piece{}", piece), "stations/stall_piece",
-                  {(-52.5f + 21.f * float(piece)) / PIXELS_PER_UNIT, 0});
+                  {(-52.5f + 21.f * float(piece)) / PIXELS_PER_UNIT, 0})
+                .SetActive(false);
         }
         stall.items = pieces;
         Object& refillObject = Standing(scene, fmt::format("Station{}Refill", data.id), PointOf(data.refill));
