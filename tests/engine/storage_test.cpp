@@ -229,10 +229,16 @@ TEST_F(Languages, TheDevicesLanguageIsTheFirstAndGapsFallBack) {
     EXPECT_EQ(Tr("yes").str(), "Yes");
     EXPECT_EQ(Tr("yes").str(), "Yes");
     EXPECT_EQ(Tr("raw").str(), "raw");
-    EXPECT_THAT(warnings, ElementsAre(HasSubstr("(fr) \"yes\""))) << "a gap of a translation is told once";
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("(fr) \"other\""), HasSubstr("(fr) \"yes\"")))
+        << "each gap of the translation is told once";
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"raw\""))) << "only a text that is nowhere is an error";
     EXPECT_THAT(driver.runtime().assets().missing(), testing::Contains(HasSubstr("\"yes\"")))
         << "the gallery counts the gap";
+}
+
+TEST_F(Languages, InEnglishABuiltInDefaultIsNoGap) {
+    EXPECT_EQ(Tr("other", "Default").str(), "Default");
+    EXPECT_THAT(driver.runtime().assets().missing(), testing::IsEmpty());
 }
 
 TEST(Placeholders, ArePaddedOnRequestAndLeftAloneWhenUnknown) {

@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_P(InEachLanguage, ANewcomerWinsTheGuidedLevelAndReachesTheLobbyWithNoTextLeftInEnglish) {
+TEST_P(InEachLanguage, ANewcomerWinsTheGuidedLevelAndReachesTheLobbyAllInTheirLanguage) {
     EXPECT_EQ(Localization::Instance().language(), GetParam()) << "the device's language comes first";
     driver.Tap("Play");
     driver.Until("TargetState");
@@ -44,7 +44,7 @@ TEST_P(InEachLanguage, ANewcomerWinsTheGuidedLevelAndReachesTheLobbyWithNoTextLe
     EXPECT_EQ(driver.TextOf("Play/Words/Caption"), Shipped("play"));
     EXPECT_NE(Shipped("play"), "Play");
     EXPECT_TRUE(DataController::Instance()->GetLevelById(1, 1)->Passed());
-    EXPECT_THAT(driver.runtime().assets().missing(), IsEmpty()) << "nothing fell back to English or to its key";
+    EXPECT_THAT(driver.runtime().assets().missing(), IsEmpty()) << "nothing fell back to English";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InEachLanguage, testing::Values("fr", "de", "es"),
