@@ -219,11 +219,26 @@ TEST_F(Languages, ALabelFollowsTheLanguageAndTheChoiceOutlastsTheRun) {
 }
 
 TEST_F(Languages, TheDevicesLanguageIsTheFirstAndGapsFallBack) {
+    std::vector<std::string> warnings;
+    const LogListener listener([&warnings](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
     driver.device().language = "fr";
+    EXPECT_EQ(Tr("level").With(2, "Rome").str(), "Rome, niveau 2");
     EXPECT_EQ(Tr("other", "Default").str(), "Default");
     EXPECT_EQ(Tr("yes").str(), "Yes");
+    EXPECT_EQ(Tr("yes").str(), "Yes");
     EXPECT_EQ(Tr("raw").str(), "raw");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("(fr) \"yes\""), HasSubstr("\"raw\"")));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("(fr) \"other\""), HasSubstr("(fr) \"yes\"")))
+        << "each gap of the translation is told once";
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"raw\""))) << "only a text that is nowhere is an error";
+    EXPECT_THAT(driver.runtime().assets().missing(), testing::Contains(HasSubstr("\"yes\"")))
+        << "the gallery counts the gap";
+}
+
+TEST_F(Languages, InEnglishABuiltInDefaultIsNoGap) {
+    EXPECT_EQ(Tr("other", "Default").str(), "Default");
+    EXPECT_THAT(driver.runtime().assets().missing(), testing::IsEmpty());
 }
 
 TEST(Placeholders, ArePaddedOnRequestAndLeftAloneWhenUnknown) {

@@ -8,15 +8,22 @@
 namespace corvessa {
 namespace {
 
-class Gallery : public testing::TestWithParam<Vec2> {};
+/// A language, and a screen of 16:9, 4:3 or 21:9.
+class Gallery : public testing::TestWithParam<std::tuple<std::string, Vec2>> {};
 
 TEST_P(Gallery, EveryExhibitIsReachedWithNothingClippedOrMissing) {
-    const GalleryReport report = RunGallery({.size = GetParam()});
+    const auto& [language, size] = GetParam();
+    const GalleryReport report = RunGallery({.size = size, .language = language});
     EXPECT_TRUE(report.Clean()) << ToJson(report);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Gallery, testing::Values(Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2560, 1080}),
-                         [](const auto& test) { return fmt::format("{}x{}", test.param.x, test.param.y); });
+INSTANTIATE_TEST_SUITE_P(Screens, Gallery,
+                         testing::Combine(testing::Values("en", "fr", "de", "es"),
+                                          testing::Values(Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2560, 1080})),
+                         [](const auto& test) {
+                             const Vec2 size = std::get<1>(test.param);
+                             return fmt::format("{}_{}x{}", std::get<0>(test.param), size.x, size.y);
+                         });
 
 TEST(GalleryChecks, FindAClippedLabelAMissingSpriteAndAnExhibitThatIsNotReached) {
     const auto shoddy = [](Driver& driver) {

@@ -20,3 +20,5 @@ refuses "another copy" flock "$data/lock" "$bin/corvessa" --data-dir "$data"
 refuses subcommand "$bin/corvessa-lab"
 refuses --now "$bin/corvessa-lab" drive --data-dir "$data" --now yesterday
 refuses language "$bin/corvessa-lab" gallery "$scratch/gallery" --language xx
+refuses aspect "$bin/corvessa-lab" gallery "$scratch/gallery" --aspect 16x9
+refuses aspect "$bin/corvessa-lab" gallery "$scratch/gallery" --aspect 9:0

@@ -969,7 +969,7 @@ void Toggles(Driver& driver) {
     EnterLobby(driver);
     Instantiate([](Object& parent) -> Object& {
         Object& root = kit::Screen(parent, "BoostCard", theme::PANEL);
-        Stack& body = kit::Dialog(root, "Boosts", 560, kit::Secondary);
+        Stack& body = kit::Dialog(root, Tr("info_boosts_title", "Boosts"), 560, kit::Secondary);
         BuildBoostToggles(body);
         return root;
     });

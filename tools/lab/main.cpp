@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
+#include "engine/base/strings.h"
 #include "lab/bench.h"
 #include "lab/campaign.h"
 #include "lab/drive.h"
@@ -41,7 +43,21 @@ Subcommand AddGallery(CLI::App& command) {
     const auto options = std::make_shared<GalleryOptions>();
     command.add_option("folder", options->folder, "Where the pictures go")->required();
     AddSizeOption(command, options->size);
-    command.add_option("--language", options->language, "A language's code (en)");
+    const auto setAspect = [options](const std::string& text) {
+        const auto sides = Split(text, ':');
+        const auto side = [&sides](std::size_t i) { return sides.size() == 2 ? ParseInt(sides[i]).value_or(0) : 0; };
+        const int width = side(0), height = side(1);
+        if (width <= 0 || height <= 0 || width > 4 * height || height > 4 * width) {
+            throw CLI::ValidationError("--aspect", "expected W:H such as 16:9, 4:3 or 21:9");
+        }
+        options->size = {std::round(REFERENCE_SCREEN.y * float(width) / float(height)), REFERENCE_SCREEN.y};
+    };
+    command
+        .add_option_function<std::string>("--aspect", setAspect,
+                                          "The screen's shape, at the height of 720 pixels (16:9, 4:3, 21:9)")
+        ->type_name("W:H")
+        ->excludes("--size");
+    command.add_option("--language", options->language, "A language's code (en, fr, de, es)");
     const auto only = std::make_shared<std::vector<std::string>>();
     command.add_option("--only", *only, "Only the exhibits whose names start so");
     return [options, only] {

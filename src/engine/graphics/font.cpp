@@ -82,6 +82,10 @@ float Font::Advance(char32_t character) {
     return entry->second;
 }
 
+bool Font::Draws(char32_t character) const {
+    return character == 0xa0 || character == 0x202f || FT_Get_Char_Index(face_->face, character) != 0;
+}
+
 float Font::CapitalHeight() const {
     return face_->capitalHeight;
 }

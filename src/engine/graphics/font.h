@@ -25,6 +25,8 @@ public:
     ~Font();
 
     float Advance(char32_t character);
+    /// Whether the typeface has the letter. What it lacks is drawn as a question mark.
+    bool Draws(char32_t character) const;
     float CapitalHeight() const;
 
     /// The letter, or the larger shape behind it that makes its outline: white, with the coverage as its alpha.

@@ -34,9 +34,9 @@ std::vector<std::string> Assets::List(std::string_view subfolder) const {
     return names;
 }
 
-void Assets::ReportMissing(std::string_view kind, std::string_view name) {
+void Assets::ReportMissing(std::string_view kind, std::string_view name, LogLevel level) {
     const auto [entry, isNew] = missing_.insert(fmt::format("{} \"{}\"", kind, name));
-    if (isNew) Log::Error("Missing {}", *entry);
+    if (isNew) Log::Write(level, fmt::format("Missing {}", *entry));
 }
 
 std::optional<std::string> FindDocument(std::string_view name) {

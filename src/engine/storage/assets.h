@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/storage/files.h"
 
 namespace corvessa {
@@ -27,8 +28,8 @@ public:
     /// The names of the files in a subfolder, without their endings, sorted.
     std::vector<std::string> List(std::string_view subfolder) const;
 
-    /// Logs an error the first time, and remembers it for the gallery.
-    void ReportMissing(std::string_view kind, std::string_view name);
+    /// Logs it the first time, as an error unless told otherwise, and remembers it for the gallery.
+    void ReportMissing(std::string_view kind, std::string_view name, LogLevel level = LogLevel::Error);
     const std::set<std::string>& missing() const { return missing_; }
 
 private:

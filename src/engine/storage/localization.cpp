@@ -61,9 +61,14 @@ std::string Localization::Translate(std::string_view key, const std::optional<st
     if (const auto found = texts_.find(key); found != texts_.end()) return found->second;
 
     const auto english = englishTexts_.find(key);
-    if (english == englishTexts_.end() && fallback) return *fallback;
-    Runtime::Current().assets().ReportMissing(fmt::format("text ({})", language_), key);
-    return english == englishTexts_.end() ? std::string(key) : english->second;
+    const std::string kind = fmt::format("text ({})", language_);
+    if (english == englishTexts_.end() && !fallback) {
+        Runtime::Current().assets().ReportMissing(kind, key);
+        return std::string(key);
+    }
+    // A translation not made yet: the English text, or the built-in one, stands in. That is a gap, not a fault.
+    if (language_ != DEFAULT_LANGUAGE) Runtime::Current().assets().ReportMissing(kind, key, LogLevel::Warning);
+    return english == englishTexts_.end() ? *fallback : english->second;
 }
 
 std::string FillPlaceholders(std::string_view format, const std::vector<std::string>& arguments) {

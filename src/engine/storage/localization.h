@@ -31,7 +31,8 @@ public:
     int revision() const { return revision_; }
 
     /// The current language's text, else the English one, else `fallback`, else the key itself. A key that has no
-    /// text at all and no fallback is reported as a missing asset, as is one that only the current language lacks.
+    /// text at all and no fallback is reported as a missing asset. In another language than English, one that the
+    /// language lacks is reported too, with a warning, once.
     std::string Translate(std::string_view key, const std::optional<std::string>& fallback) const;
 
 private:

@@ -50,7 +50,7 @@ void UnlockFeaturePanel::Init(const std::vector<int>& itemIds, Vec2 target) {
         itemSprites.push_back(sprite);
         if (items[i]->itemImage) items[i]->itemImage->sprite = sprite;
         const ItemData* item = hotels->GetItemDataById(itemIds[i]);
-        if (items[i]->itemName) items[i]->itemName->SetText(item ? item->name : std::string{});
+        if (items[i]->itemName) items[i]->itemName->SetText(item ? Tr(item->name, item->name) : Phrase{});
     }
     if (unlockDescription) {
         unlockDescription->SetText("");

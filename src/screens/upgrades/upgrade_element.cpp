@@ -83,7 +83,7 @@ void UpgradeElement::InitiateElement() {
     const int chapter = current ? current->chapter : 1;
     const int levelId = current ? current->id : 1;
     const int level = data.GetItemLevel(id);
-    if (elementName && item) elementName->SetText(item->name);
+    if (elementName && item) elementName->SetText(Tr(item->name, item->name));
     isUnlocked = item && (item->hotelId < chapter || (item->hotelId == chapter && item->unlock < levelId));
     const int prices = item ? int(item->upgradePrices.size()) : 1;
     maxLevel = std::max(1, std::min(prices, int(elementSprites.size())));
@@ -124,7 +124,8 @@ void UpgradeElement::Upgrade() {
     const int level = data.GetItemLevel(id);
     const int minutes = UpgradeFrom(item->upgradeDuration, level);
     const std::string title = Tr("noti_tittle_2", "Delivery on its way").str();
-    const std::string body = Tr("noti_des_upgrade", "Your {0} upgrade has arrived!").With(item->name).str();
+    const std::string body =
+        Tr("noti_des_upgrade", "Your {0} upgrade has arrived!").With(Tr(item->name, item->name)).str();
     const DateTime deliveryTime = Time::Local().AddSeconds(minutes * 60.0);
     data.SetItemStamp(id, timeStamp);
     Prefs().SetInt(UpgradeNoticeKey(id), 1);

@@ -200,6 +200,27 @@ TEST_F(Settings, TheLanguagePickerListsTheLanguagesThatHaveTextsAndMarksTheCurre
     EXPECT_EQ(driver.TextOf("Language/Code"), "EN");
 }
 
+TEST_F(Settings, AChosenLanguageRetranslatesWhatIsOpenAtOnceAndStaysForTheNextStart) {
+    Open();
+    driver.Tap("Language");
+    driver.Until("LanguagePanel");
+    EXPECT_EQ(driver.TextOf("SettingState/Window/Ribbon/Title"), "Settings");
+    driver.Tap("Row_de/Toggle");
+    EXPECT_EQ(Localization::Instance().language(), "de");
+    EXPECT_EQ(driver.TextOf("Language/Code"), "DE");
+    EXPECT_EQ(driver.TextOf("SettingState/Window/Ribbon/Title"), "Einstellungen");
+    EXPECT_EQ(driver.TextOf("LanguagePanel/Window/Ribbon/Title"), "Sprache");
+    EXPECT_EQ(driver.TextOf("Row_fr/Name"), "Français") << "each language is named in its own words";
+    LanguagePanel& picker = FindObject("LanguagePanel")->Need<LanguagePanel>();
+    EXPECT_TRUE(picker.items.at("de")->IsOn());
+    EXPECT_FALSE(picker.items.at("en")->IsOn());
+
+    driver.Restart();
+    driver.Until("Splash");
+    EXPECT_EQ(Localization::Instance().language(), "de");
+    EXPECT_EQ(Tr("settings_title").str(), "Einstellungen");
+}
+
 TEST_F(Settings, TheScrollShowsTheCurrentLanguagesRow) {
     const std::pair<int, float> cases[] = {{0, -0.1f}, {3, 0.4f}, {6, 0.9f}, {9, 0.9f}};
     for (const auto& [row, position] : cases) EXPECT_FLOAT_EQ(LanguagePanel::ScrollPositionOf(row), position) << row;
