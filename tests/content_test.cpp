@@ -15,6 +15,7 @@
 #include "engine/storage/localization.h"
 #include "flow/level/second_chance_state.h"
 #include "flow/tutorial/tutorial_data.h"
+#include "liveops/events/reputation_event.h"
 #include "liveops/piggy/piggy_bank_controller.h"
 #include "scenes/game.h"
 #include "support/play_out.h"
@@ -154,6 +155,8 @@ TEST_F(Content, AnIdInTheListOfSeenTutorialsMeansOneThing) {
         }
     }
     mean(PiggyBankController::TUTORIAL_ID, "the piggy bank");
+    mean(ReputationEvent::NOTICE_INTRODUCED, "the reputation event's first notice");
+    mean(ReputationEvent::START_EXPLAINED, "the reputation event's first start");
 }
 
 }  // namespace
