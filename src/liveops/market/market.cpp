@@ -176,7 +176,12 @@ Routine MarketPackItem::SetUI() {
     Show(imageCollected, bought);
     co_await NextFrame{};
     for (std::size_t row = 0; row < transformBgItems.size(); ++row) {
-        Show(transformBgItems[row], int(listed.size()) / 2 > int(row));
+        const bool shown = int(listed.size()) / 2 > int(row);
+        Show(transformBgItems[row], shown);
+        // At the height of the first icon of its pair; its horizontal place stays.
+        Object* strip = transformBgItems[row].get();
+        const Object* first = shown ? arrayItem[std::size_t(listed[2 * row])].get() : nullptr;
+        if (strip && first) strip->position.y = first->layoutOrigin.y + first->position.y - strip->layoutOrigin.y;
     }
 }
 

@@ -76,6 +76,17 @@ MarketPackItem& SaleSlot(Object& row, int number, Market& market) {
     slot.textGem = kit::Text(gems, "Amount", "0", theme::HEADING.Sized(26));
     Box::Of(*slot.textGem).Sized(70, 32);
     Stack& places = kit::Grid(lines, 2, 2, "Items");
+    // A strip behind each pair of icons, drawn first so that the icons lie on it.
+    for (int pair = 0; pair < MarketPackItem::ICON_PLACES / 2; ++pair) {
+        Stack& strip = kit::Well(places, "Row" + std::to_string(pair));
+        Box& box = Box::Of(strip.object());
+        box.floating = true;
+        box.anchorMin = {0, 0.5f};
+        box.anchorMax = {1, 0.5f};
+        box.size = {AUTO, 30};
+        box.margin = {-4, 0, -4, 0};
+        slot.transformBgItems.push_back(strip.object());
+    }
     for (int place = 0; place < MarketPackItem::ICON_PLACES; ++place) {
         Stack& item = kit::Row(places, 2, "Item" + std::to_string(place));
         kit::Icon(item, "Icon", Utils::GetSpriteItem(PLACE_ITEMS[std::size_t(place)]), 30);
