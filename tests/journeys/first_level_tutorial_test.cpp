@@ -2,6 +2,8 @@
 #include "core/save/data_controller.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/graphics/camera.h"
+#include "flow/game_controller.h"
+#include "flow/level/second_chance_state.h"
 #include "flow/tutorial/tutorial_steps.h"
 #include "flow/tutorial/tutorial_target.h"
 #include "lab/bot.h"
@@ -137,6 +139,25 @@ TEST_F(FirstLevelTutorial, APlayerWhoFetchesTheKitAheadOfTheStepIsToldToCleanNex
     area = NextTap();
     ASSERT_TRUE(area);
     EXPECT_EQ(area->target.at, "checkOut");
+}
+
+TEST_F(FirstLevelTutorial, AStepThatWaitsLetsTheLevelsOwnPanelsTakeTapsOnceTheLevelStops) {
+    TutorialTapArea* area = NextTap();
+    ASSERT_TRUE(area);
+    driver.Tap(Pixel(*area));
+    ASSERT_TRUE(driver.RunUntil([] { return Tutorial()->CurrentStep()->name == "Step1_tap"; }, 3));
+    ASSERT_FALSE(Tutorial()->CurrentStep()->Need<TapTutorialState>().IsShown()) << "the check-in waits for its guest";
+    // The time runs out while the step waits: the offer to play on must not lie under the step's cover.
+    const auto game = GameController::Find();
+    game->startTimeStamp = Time::Now() - game->TotalTime() - 1;
+    ASSERT_TRUE(driver.RunUntil(
+        [] {
+            const auto* offer = FindOfType<SecondChanceState>();
+            return offer && offer->AwaitsChoice();
+        },
+        5));
+    driver.Wait(0.5);
+    EXPECT_NO_THROW(driver.Tap("SecondChanceState/Window/Close"));
 }
 
 TEST_F(FirstLevelTutorial, ComesOnceForAPlayer) {

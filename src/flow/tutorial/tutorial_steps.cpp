@@ -6,6 +6,7 @@
 #include "core/messages/message_manager.h"
 #include "engine/runtime/roster.h"
 #include "engine/runtime/time.h"
+#include "flow/game_controller.h"
 #include "flow/tutorial/tutorial_target.h"
 
 namespace corvessa {
@@ -184,6 +185,12 @@ void TapTutorialState::OnDisable() {
 
 void TapTutorialState::OnUpdate() {
     if (shown || hasClickChangeState || !tapArea) return;
+    // The finger is kept off the hotel while the level is played; once it stops for a panel of its own (a second
+    // chance, the end), that panel must take taps.
+    if (waitingBlocker) {
+        const auto game = GameController::Find();
+        waitingBlocker->SetActive(!game || (!game->HasEnded() && !game->waitForSecondChance));
+    }
     // A player who ran ahead of the step has nothing left to tap for it; waiting would keep them from going on.
     if (tapArea->Met()) {
         hasClickChangeState = true;
