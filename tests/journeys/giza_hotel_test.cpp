@@ -84,29 +84,5 @@ TEST_F(GizaHotel, TheStallStartsEmptyAndSellsOnceTheClerkBringsACharmFromTheWork
     }
 }
 
-TEST_F(GizaHotel, APlayerWhoDoesNothingLosesEveryLevelFromTheFifthOn) {
-    // The tutorials are seen, so that no dialog waits for a tap.
-    auto& seen = DataController::Instance()->gameData.tutorialsData;
-    for (const int id : {110, 120, 121, 122, 150, 151, 152}) seen.push_back(id);
-    EventManager::Instance()->ResetData();
-    for (int id = 5; id <= LevelDataController::Instance()->GetTotalHotelLevels(5); ++id) {
-        SCOPED_TRACE(id);
-        Open(id);
-        // The offer of a second chance, with a video or without, is declined.
-        ASSERT_TRUE(driver.RunUntil(
-            [] {
-                const auto* offer = FindOfType<SecondChanceState>();
-                return offer && offer->AwaitsChoice();
-            },
-            400));
-        driver.Wait(0.5);
-        driver.Tap("Close");
-        driver.Until("LoseState/Window/Body/Buttons/Continue", 10);
-        const auto game = GameController::Find();
-        ASSERT_TRUE(game);
-        EXPECT_LT(game->GetObjectiveGain(), LevelDataController::Instance()->currentLevel->objective);
-    }
-}
-
 }  // namespace
 }  // namespace corvessa

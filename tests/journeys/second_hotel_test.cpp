@@ -101,43 +101,5 @@ TEST_F(SecondHotel, TaxiGuestsRideAwayAndTheAvocadoBarTopsWhatItIsBrought) {
     EXPECT_EQ(factory->totalCompletedCustomer, factory->totalSpawnedCustomer);
 }
 
-TEST_F(SecondHotel, APlayerWhoDoesNothingLosesEveryLevelFromTheFifthOn) {
-    // The tutorials are seen, so that no dialog waits for a tap.
-    auto& seen = DataController::Instance()->gameData.tutorialsData;
-    for (const int id : {110, 120, 121, 122, 130, 131, 132, 133, 134, 135}) seen.push_back(id);
-    EventManager::Instance()->ResetData();
-    for (int id = 5; id <= LevelDataController::Instance()->GetTotalHotelLevels(2); ++id) {
-        SCOPED_TRACE(id);
-        Open(id);
-        // The offer of a second chance, with a video or without, is declined.
-        ASSERT_TRUE(driver.RunUntil(
-            [] {
-                const auto* offer = FindOfType<SecondChanceState>();
-                return offer && offer->AwaitsChoice();
-            },
-            400));
-        driver.Wait(0.5);
-        driver.Tap("Close");
-        driver.Until("LoseState/Window/Body/Buttons/Continue", 10);
-        const auto game = GameController::Find();
-        ASSERT_TRUE(game);
-        EXPECT_LT(game->GetObjectiveGain(), LevelDataController::Instance()->currentLevel->objective);
-    }
-}
-
-TEST_F(SecondHotel, UnderRandomTapsEveryGuestLeavesInTheEnd) {
-    for (const std::uint64_t seed : {1u, 2u}) {
-        SCOPED_TRACE(seed);
-        Open(30);
-        const std::string outcome =
-            PlayOut({.secondsBetweenTaps = 0.2, .reactionSeconds = 0, .random = true, .seed = seed});
-        EXPECT_TRUE(outcome == "won" || outcome == "lost") << outcome;
-        const auto factory = CustomerFactory::Find();
-        ASSERT_TRUE(factory);
-        EXPECT_TRUE(driver.RunUntil([] { return GuestsInScene() == 0; }, 40)) << GuestsInScene() << " guests stuck";
-        EXPECT_EQ(factory->totalCompletedCustomer, factory->totalSpawnedCustomer);
-    }
-}
-
 }  // namespace
 }  // namespace corvessa

@@ -144,26 +144,5 @@ TEST_F(SydneyHotel, TheBellStandCallsTheClerkBackToTheDesk) {
     EXPECT_TRUE(driver.RunUntil([&] { return distanceToDesk() < 0.2f; }, 10)) << distanceToDesk();
 }
 
-TEST_F(SydneyHotel, APlayerWhoDoesNothingLosesEveryLevelFromTheFifthOn) {
-    SeeTutorials();
-    for (int id = 5; id <= LevelDataController::Instance()->GetTotalHotelLevels(SYDNEY); ++id) {
-        SCOPED_TRACE(id);
-        Open(id);
-        // The offer of a second chance, with a video or without, is declined.
-        ASSERT_TRUE(driver.RunUntil(
-            [] {
-                const auto* offer = FindOfType<SecondChanceState>();
-                return offer && offer->AwaitsChoice();
-            },
-            400));
-        driver.Wait(0.5);
-        driver.Tap("Close");
-        driver.Until("LoseState/Window/Body/Buttons/Continue", 10);
-        const auto game = GameController::Find();
-        ASSERT_TRUE(game);
-        EXPECT_LT(game->GetObjectiveGain(), LevelDataController::Instance()->currentLevel->objective);
-    }
-}
-
 }  // namespace
 }  // namespace corvessa

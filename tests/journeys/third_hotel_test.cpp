@@ -111,44 +111,5 @@ TEST_F(ThirdHotel, CocoaIsPouredAtTheKettleAndTakenAtTheCounterAndGardenGuestsGo
     EXPECT_EQ(factory->totalCompletedCustomer, factory->totalSpawnedCustomer);
 }
 
-TEST_F(ThirdHotel, APlayerWhoDoesNothingLosesEveryLevelFromTheFifthOn) {
-    SeeTutorials();
-    for (int id = 5; id <= LevelDataController::Instance()->GetTotalHotelLevels(3); ++id) {
-        SCOPED_TRACE(id);
-        Open(id);
-        // The offer of a second chance, with a video or without, is declined.
-        ASSERT_TRUE(driver.RunUntil(
-            [] {
-                const auto* offer = FindOfType<SecondChanceState>();
-                return offer && offer->AwaitsChoice();
-            },
-            400));
-        driver.Wait(0.5);
-        driver.Tap("Close");
-        driver.Until("LoseState/Window/Body/Buttons/Continue", 10);
-        const auto game = GameController::Find();
-        ASSERT_TRUE(game);
-        EXPECT_LT(game->GetObjectiveGain(), LevelDataController::Instance()->currentLevel->objective);
-    }
-}
-
-TEST_F(ThirdHotel, UnderRandomTapsEveryGuestLeavesInTheEnd) {
-    // Gouda's own tutorials come as they would; those of full hands and of the rules are seen.
-    auto& seen = DataController::Instance()->gameData.tutorialsData;
-    for (const int id : {110, 120, 121, 122}) seen.push_back(id);
-    EventManager::Instance()->ResetData();
-    for (const std::uint64_t seed : {1u, 2u}) {
-        SCOPED_TRACE(seed);
-        Open(30);
-        const std::string outcome =
-            PlayOut({.secondsBetweenTaps = 0.2, .reactionSeconds = 0, .random = true, .seed = seed});
-        EXPECT_TRUE(outcome == "won" || outcome == "lost") << outcome;
-        const auto factory = CustomerFactory::Find();
-        ASSERT_TRUE(factory);
-        EXPECT_TRUE(driver.RunUntil([] { return GuestsInScene() == 0; }, 40)) << GuestsInScene() << " guests stuck";
-        EXPECT_EQ(factory->totalCompletedCustomer, factory->totalSpawnedCustomer);
-    }
-}
-
 }  // namespace
 }  // namespace corvessa

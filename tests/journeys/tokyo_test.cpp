@@ -105,40 +105,6 @@ TEST_F(Tokyo, GuestsPassTheGateDrinkFromTheTeaCounterAndRideAway) {
     EXPECT_EQ(factory->totalCompletedCustomer, factory->totalSpawnedCustomer);
 }
 
-TEST_F(Tokyo, APlayerWhoDoesNothingLosesEveryLevelFromTheFifthOn) {
-    SeeTheTutorials();
-    for (int id = 5; id <= LevelDataController::Instance()->GetTotalHotelLevels(6); ++id) {
-        SCOPED_TRACE(id);
-        Open(id);
-        ASSERT_TRUE(driver.RunUntil(
-            [] {
-                const auto* offer = FindOfType<SecondChanceState>();
-                return offer && offer->AwaitsChoice();
-            },
-            400));
-        driver.Wait(0.5);
-        driver.Tap("Close");
-        driver.Until("LoseState/Window/Body/Buttons/Continue", 10);
-        const auto game = GameController::Find();
-        ASSERT_TRUE(game);
-        EXPECT_LT(game->GetObjectiveGain(), LevelDataController::Instance()->currentLevel->objective);
-    }
-}
-
-TEST_F(Tokyo, UnderRandomTapsEveryGuestLeavesInTheEnd) {
-    for (const std::uint64_t seed : {1u, 2u}) {
-        SCOPED_TRACE(seed);
-        Open(30);
-        const std::string outcome =
-            PlayOut(driver, {.secondsBetweenTaps = 0.2, .reactionSeconds = 0, .random = true, .seed = seed});
-        EXPECT_TRUE(outcome == "won" || outcome == "lost") << outcome;
-        const auto factory = CustomerFactory::Find();
-        ASSERT_TRUE(factory);
-        EXPECT_TRUE(driver.RunUntil([] { return GuestsInScene() == 0; }, 40)) << GuestsInScene() << " guests stuck";
-        EXPECT_EQ(factory->totalCompletedCustomer, factory->totalSpawnedCustomer);
-    }
-}
-
 TEST_F(Tokyo, WinningItsLastLevelTellsThatMoreHotelsAreComing) {
     TakeAwayAdSources(driver);
     DataController& data = *DataController::Instance();

@@ -1,0 +1,81 @@
+#include "core/config/hotel_data_controller.h"
+#include "core/config/level_data_controller.h"
+#include "core/save/data_controller.h"
+#include "core/scenes/scene_controller.h"
+#include "core/tutorial/event_manager.h"
+#include "flow/game_controller.h"
+#include "flow/level/second_chance_state.h"
+#include "flow/tutorial/tutorial_data.h"
+#include "scenes/game.h"
+#include "simulation/customers/customer_factory.h"
+#include "support/play_out.h"
+#include "support/runtime_test.h"
+
+namespace corvessa {
+namespace {
+
+/// What holds for each hotel alike, played by taps, for a player who has seen every tutorial of a level.
+class EveryHotel : public RuntimeTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        driver.options().start = StartGame;
+        driver.Restart();
+        driver.Until("Splash");
+        std::vector<int>& seen = DataController::Instance()->gameData.tutorialsData;
+        for (const TutorialTriggerData& trigger : Tutorials().triggers) seen.push_back(trigger.id);
+        EventManager::Instance()->ResetData();
+    }
+
+    static int Hotel() { return GetParam(); }
+
+    void Open(int id) {
+        const auto levels = LevelDataController::Instance();
+        levels->currentLevel = levels->GetLevelData(Hotel(), id);
+        levels->boosts.clear();
+        SceneController::Instance()->LoadScene(HotelDataController::Instance()->GetHotelDataById(Hotel())->sceneName,
+                                               false);
+        driver.Until("TargetState");
+        driver.Tap("Start");
+    }
+};
+
+// Every fifth level from the fifth on; `corvessa-lab campaign --style idle` plays them all.
+TEST_P(EveryHotel, APlayerWhoDoesNothingLosesTheLevelsFromTheFifthOn) {
+    for (int id = 5; id <= LevelDataController::Instance()->GetTotalHotelLevels(Hotel()); id += 5) {
+        SCOPED_TRACE(id);
+        Open(id);
+        // The offer of a second chance, with a video or without, is declined.
+        ASSERT_TRUE(driver.RunUntil(
+            [] {
+                const auto* offer = FindOfType<SecondChanceState>();
+                return offer && offer->AwaitsChoice();
+            },
+            400));
+        driver.Wait(0.5);
+        driver.Tap("Close");
+        driver.Until("LoseState/Window/Body/Buttons/Continue", 10);
+        const auto game = GameController::Find();
+        ASSERT_TRUE(game);
+        EXPECT_LT(game->GetObjectiveGain(), LevelDataController::Instance()->currentLevel->objective);
+    }
+}
+
+TEST_P(EveryHotel, UnderRandomTapsEveryGuestOfTheLastLevelLeavesInTheEnd) {
+    for (const std::uint64_t seed : {1u, 2u}) {
+        SCOPED_TRACE(seed);
+        Open(LevelDataController::Instance()->GetTotalHotelLevels(Hotel()));
+        const std::string outcome =
+            PlayOut(driver, {.secondsBetweenTaps = 0.2, .reactionSeconds = 0, .random = true, .seed = seed});
+        EXPECT_TRUE(outcome == "won" || outcome == "lost") << outcome;
+        const auto factory = CustomerFactory::Find();
+        ASSERT_TRUE(factory);
+        EXPECT_TRUE(driver.RunUntil([] { return GuestsInScene() == 0; }, 40)) << GuestsInScene() << " guests stuck";
+        EXPECT_EQ(factory->totalCompletedCustomer, factory->totalSpawnedCustomer);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hotels, EveryHotel, testing::Range(1, 7),
+                         [](const auto& test) { return fmt::format("Hotel{}", test.param); });
+
+}  // namespace
+}  // namespace corvessa
