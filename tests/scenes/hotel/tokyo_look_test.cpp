@@ -108,6 +108,8 @@ TEST_F(TokyoLook, ItsLobbyRoomsAndStationsAreDrawnAfresh) {
                          {fmt::format("hotel_1/bed_rose_{}", level), fmt::format("hotel_2/bed_coral_{}", level)}});
         cases.push_back({fmt::format("whisk_{}_body", level), {fmt::format("hotel_2/juicer_{}_body", level)}});
         cases.push_back({fmt::format("cart_{}", level), {fmt::format("hotel_2/cart_{}", level)}});
+        cases.push_back({fmt::format("yuzu_{}_counter", level), {fmt::format("hotel_2/avocado_{}_counter", level)}});
+        cases.push_back({fmt::format("taxi_stand_{}", level), {fmt::format("stations/taxi_stand_{}", level)}});
     }
     for (int level = 1; level <= 5; ++level) {
         cases.push_back({fmt::format("sushi_{}_body", level), {fmt::format("hotel_2/grill_{}_body", level)}});
