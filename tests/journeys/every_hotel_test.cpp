@@ -8,6 +8,7 @@
 #include "flow/tutorial/tutorial_data.h"
 #include "scenes/game.h"
 #include "simulation/customers/customer_factory.h"
+#include "support/open_level.h"
 #include "support/play_out.h"
 #include "support/runtime_test.h"
 
@@ -28,15 +29,7 @@ protected:
 
     static int Hotel() { return GetParam(); }
 
-    void Open(int id) {
-        const auto levels = LevelDataController::Instance();
-        levels->currentLevel = levels->GetLevelData(Hotel(), id);
-        levels->boosts.clear();
-        SceneController::Instance()->LoadScene(HotelDataController::Instance()->GetHotelDataById(Hotel())->sceneName,
-                                               false);
-        driver.Until("TargetState");
-        driver.Tap("Start");
-    }
+    void Open(int id) { OpenLevel(driver, Hotel(), id); }
 };
 
 // Every fifth level from the fifth on; `corvessa-lab campaign --style idle` plays them all.

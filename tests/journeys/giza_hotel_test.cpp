@@ -8,6 +8,7 @@
 #include "scenes/game.h"
 #include "simulation/customers/customer_factory.h"
 #include "simulation/stations/souvenir_stall.h"
+#include "support/open_level.h"
 #include "support/play_out.h"
 #include "support/runtime_test.h"
 
@@ -23,15 +24,7 @@ protected:
         driver.Until("Splash");
     }
 
-    void Open(int id) {
-        const auto levels = LevelDataController::Instance();
-        levels->currentLevel = levels->GetLevelData(5, id);
-        ASSERT_TRUE(levels->currentLevel);
-        levels->boosts.clear();
-        SceneController::Instance()->LoadScene("Hotel_5", false);
-        driver.Until("TargetState");
-        driver.Tap("Start");
-    }
+    void Open(int id) { OpenLevel(driver, 5, id); }
 
     static int Taps(const BotResult& result, const std::string& cue) {
         const auto found = result.tapsByCue.find(cue);

@@ -11,6 +11,7 @@
 #include "simulation/customers/customer_factory.h"
 #include "simulation/stations/producers.h"
 #include "simulation/stations/taxi_machine.h"
+#include "support/open_level.h"
 #include "support/play_out.h"
 #include "support/runtime_test.h"
 
@@ -31,14 +32,7 @@ protected:
         DataController::Instance()->SaveData();
     }
 
-    void Open(int id) {
-        const auto levels = LevelDataController::Instance();
-        levels->currentLevel = levels->GetLevelData(2, id);
-        levels->boosts.clear();
-        SceneController::Instance()->LoadScene("Hotel_2", false);
-        driver.Until("TargetState");
-        driver.Tap("Start");
-    }
+    void Open(int id) { OpenLevel(driver, 2, id); }
 
     std::string PlayOut(const BotStyle& style = {}) { return corvessa::PlayOut(driver, style); }
 };

@@ -14,6 +14,7 @@
 #include "simulation/stations/float_storage.h"
 #include "simulation/stations/producers.h"
 #include "simulation/stations/rest_room.h"
+#include "support/open_level.h"
 #include "support/play_out.h"
 #include "support/runtime_test.h"
 
@@ -38,15 +39,7 @@ protected:
         EventManager::Instance()->ResetData();
     }
 
-    void Open(int id) {
-        const auto levels = LevelDataController::Instance();
-        levels->currentLevel = levels->GetLevelData(SYDNEY, id);
-        ASSERT_TRUE(levels->currentLevel);
-        levels->boosts.clear();
-        SceneController::Instance()->LoadScene("Hotel_4", false);
-        driver.Until("TargetState");
-        driver.Tap("Start");
-    }
+    void Open(int id) { OpenLevel(driver, SYDNEY, id); }
 
     static int Taps(const BotResult& result, const std::string& cue) {
         const auto found = result.tapsByCue.find(cue);

@@ -12,6 +12,7 @@
 #include "simulation/stations/flower_garden.h"
 #include "simulation/stations/supply_stations.h"
 #include "simulation/stations/water_stations.h"
+#include "support/open_level.h"
 #include "support/play_out.h"
 #include "support/runtime_test.h"
 
@@ -42,14 +43,7 @@ protected:
         EventManager::Instance()->ResetData();
     }
 
-    void Open(int id) {
-        const auto levels = LevelDataController::Instance();
-        levels->currentLevel = levels->GetLevelData(3, id);
-        levels->boosts.clear();
-        SceneController::Instance()->LoadScene("Hotel_3", false);
-        driver.Until("TargetState");
-        driver.Tap("Start");
-    }
+    void Open(int id) { OpenLevel(driver, 3, id); }
 
     std::string PlayOut(const BotStyle& style = {}) { return corvessa::PlayOut(driver, style); }
 };

@@ -18,6 +18,7 @@
 #include "simulation/stations/water_stations.h"
 #include "simulation/stations/welcome_gate.h"
 #include "support/daily_reward_taken.h"
+#include "support/open_level.h"
 #include "support/play_out.h"
 #include "support/ready_ads.h"
 #include "support/runtime_test.h"
@@ -34,15 +35,7 @@ protected:
         driver.Until("Splash");
     }
 
-    void Open(int id) {
-        const auto levels = LevelDataController::Instance();
-        levels->currentLevel = levels->GetLevelData(6, id);
-        ASSERT_TRUE(levels->currentLevel);
-        levels->boosts.clear();
-        SceneController::Instance()->LoadScene("Hotel_6", false);
-        driver.Until("TargetState");
-        driver.Tap("Start");
-    }
+    void Open(int id) { OpenLevel(driver, 6, id); }
 
     static void SeeTheTutorials() {
         auto& seen = DataController::Instance()->gameData.tutorialsData;
