@@ -19,14 +19,6 @@ constexpr Vec2 LAST_CELL{232, 142};
 constexpr int SLOTS = 2, LAST_SLOTS = 3;
 constexpr float BAR_WIDTH = 420;
 
-std::vector<const Sprite*> ItemIcons() {
-    return {FindSprite("SpriteItems/gem"),           FindSprite("SpriteItems/boost_1000000"),
-            FindSprite("SpriteItems/boost_2000000"), FindSprite("SpriteItems/boost_3000000"),
-            FindSprite("SpriteItems/boost_4000000"), FindSprite("SpriteItems/boost_5000000"),
-            FindSprite("SpriteItems/boost_6000000"), FindSprite("SpriteItems/coin"),
-            FindSprite("SpriteItems/premium_skin")};
-}
-
 DailyRewardElement& Cell(Object& parent, int index) {
     Stack& card = kit::Card(parent, "Day_" + std::to_string(index + 1));
     card.align = Align::Center;
@@ -35,7 +27,7 @@ DailyRewardElement& Cell(Object& parent, int index) {
     Box::Of(card).Sized(isLast ? LAST_CELL.x : CELL.x, CELL.y);
     auto& cell = card.object().Add<DailyRewardElement>();
     cell.index = index;
-    cell.itemIcons = ItemIcons();
+    cell.itemIcons = RewardIconSprites();
 
     Image& glow = kit::Picture(card, "Glow", "wheel/day_glow");
     Box::Of(glow).Fill({-18, -18, -18, -18});

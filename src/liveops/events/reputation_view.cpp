@@ -2,6 +2,7 @@
 #include "engine/ui/stack.h"
 #include "liveops/events/reputation_event.h"
 #include "liveops/events/reputation_panels.h"
+#include "liveops/rewards/reward_icon.h"
 #include "liveops/rewards/reward_panel.h"
 #include "widgets/kit.h"
 #include "widgets/panels/simple_panel.h"
@@ -12,18 +13,6 @@ namespace {
 constexpr float STAR_SIZE = 64;
 /// The event panel's bar, and the room of one milestone along it.
 constexpr float TRACK_WIDTH = 600, MILESTONE_WIDTH = 150;
-
-std::vector<const Sprite*> RewardIcons() {
-    return {FindSprite("ui/icon_gem"),
-            FindSprite("SpriteItems/boost_1000000"),
-            FindSprite("SpriteItems/boost_2000000"),
-            FindSprite("SpriteItems/boost_3000000"),
-            FindSprite("SpriteItems/boost_4000000"),
-            FindSprite("SpriteItems/boost_5000000"),
-            FindSprite("ui/icon_heart_unlimited"),
-            FindSprite("ui/icon_coin"),
-            FindSprite("ui/icon_star")};
-}
 
 /// An empty star's place, with the gold star that lands on it and, behind both, the glow of a reached milestone.
 /// The slot is the star's parent.
@@ -53,7 +42,7 @@ RewardBoxElement& RewardBox(Object& parent, int packId) {
     Box::Of(card).CenteredOn(Anchor::TOP, {0, 70});
     auto& box = card.object().Add<RewardBoxElement>();
     box.packId = packId;
-    box.itemIcons = RewardIcons();
+    box.itemIcons = RewardIconSprites();
     for (int slot = 0; slot < 3; ++slot) {
         Stack& element = kit::Column(card, 2, "Element" + std::to_string(slot));
         element.align = Align::Center;

@@ -17,18 +17,6 @@ constexpr float STEP_HEIGHT = 216;
 constexpr Vec2 TILE_SIZE{190, 136};
 constexpr Vec2 LIST_SIZE{1060, 226};
 
-std::array<const Sprite*, REWARD_ICON_COUNT> RewardIcons() {
-    return {FindSprite("ui/icon_gem"),
-            FindSprite("SpriteItems/boost_1000000"),
-            FindSprite("SpriteItems/boost_2000000"),
-            FindSprite("SpriteItems/boost_3000000"),
-            FindSprite("SpriteItems/boost_4000000"),
-            FindSprite("SpriteItems/boost_5000000"),
-            FindSprite("ui/icon_heart_unlimited"),
-            FindSprite("ui/icon_coin"),
-            FindSprite("SpriteItems/premium_skin")};
-}
-
 void Step(Object& content, FreeGemAdPanel& panel) {
     Object& root = content.AddChild("Step");
     Box::Of(root).Sized(STEP_WIDTH, STEP_HEIGHT);
@@ -64,7 +52,7 @@ void Step(Object& content, FreeGemAdPanel& panel) {
     step.background = tile;
     step.content = amount;
     step.checkPointText = number;
-    step.itemIcons = RewardIcons();
+    std::ranges::copy(RewardIconSprites(), step.itemIcons.begin());
     step.checkPointSprites = {FindSprite("free_gems/checkpoint_open"), FindSprite("free_gems/checkpoint_done")};
     step.backgroundSprites = {FindSprite("free_gems/step_plain"), FindSprite("free_gems/step_gold")};
     // Set up now that its place among the steps and its pictures are known.

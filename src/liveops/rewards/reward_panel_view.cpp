@@ -10,12 +10,6 @@ namespace {
 
 constexpr float ICON_SIZE = 76, PROP_UNITS = 0.8f;
 
-/// The pictures of the slots, by `RewardIcon`.
-constexpr std::array<std::string_view, REWARD_ICON_COUNT> ICONS = {
-    "SpriteItems/gem",           "SpriteItems/boost_1000000", "SpriteItems/boost_2000000",
-    "SpriteItems/boost_3000000", "SpriteItems/boost_4000000", "SpriteItems/boost_5000000",
-    "SpriteItems/boost_6000000", "SpriteItems/coin",          "SpriteItems/premium_skin"};
-
 /// A flying icon, in the world and over every panel.
 Template Prop(std::string_view sprite) {
     return [sprite](Object& parent) -> Object& {
@@ -35,7 +29,7 @@ RewardElement& Slot(Object& row, int index) {
     Image& glow = kit::Picture(card, "Glow", "ui/glow");
     Box& behind = Box::Of(glow).Sized(120, 120).CenteredOn(Anchor::CENTER, {0, 16});
     behind.floating = true;
-    kit::Icon(card, "Icon", ICONS[std::size_t(index)], ICON_SIZE);
+    kit::Icon(card, "Icon", REWARD_ICON_SPRITES[std::size_t(index)], ICON_SIZE);
     element.rewardAmount = kit::Text(card, "Amount", "", theme::HEADING.Sized(28));
     Box::Of(*element.rewardAmount).Sized(116, 34);
     Box& plus = Box::Of(kit::Icon(card, "Plus", "ui/icon_plus", 34)).CenteredOn(Anchor::LEFT, {-18, 8});
@@ -65,7 +59,7 @@ void BuildRewards(Object& states, RewardPanel& panel) {
     }
     for (int index = 0; index < REWARD_ICON_COUNT; ++index) {
         panel.rewardElements[std::size_t(index)] = Slot(*panel.rewardContainers[0], index);
-        panel.props[std::size_t(index)] = Prop(ICONS[std::size_t(index)]);
+        panel.props[std::size_t(index)] = Prop(REWARD_ICON_SPRITES[std::size_t(index)]);
     }
     Stack& buttons = kit::Row(rewards, 24, "Buttons");
     Button& watch = kit::WithIcon(kit::Button(buttons, "WatchAd", kit::Buy, Tr("reward_double")), "ui/icon_video");

@@ -6,6 +6,7 @@
 #include "engine/motion/animator.h"
 #include "engine/ui/box.h"
 #include "engine/ui/stack.h"
+#include "liveops/rewards/reward_icon.h"
 #include "liveops/rewards/reward_panel.h"
 #include "liveops/wheel/lucky_wheel.h"
 #include "widgets/kit.h"
@@ -21,13 +22,6 @@ constexpr float PRIZE_RADIUS = 99;
 constexpr float PRIZE_ICON = 46;
 constexpr Vec2 BUTTON_SIZE{270, 80};
 
-std::vector<const Sprite*> ItemIcons() {
-    return {FindSprite("SpriteItems/gem"),           FindSprite("SpriteItems/boost_1000000"),
-            FindSprite("SpriteItems/boost_2000000"), FindSprite("SpriteItems/boost_3000000"),
-            FindSprite("SpriteItems/boost_4000000"), FindSprite("SpriteItems/boost_5000000"),
-            FindSprite("SpriteItems/boost_6000000"), FindSprite("SpriteItems/coin")};
-}
-
 /// A sector's prize along its spoke, on the turning disk.
 LuckyWheelElement& Prize(Object& disk, int sector) {
     const float degrees = LuckyWheel::SECTOR_DEGREES * float(sector) + LuckyWheel::SECTOR_DEGREES / 2;
@@ -42,7 +36,7 @@ LuckyWheelElement& Prize(Object& disk, int sector) {
     spoke.Add<Stack>(Stack::Flow::Column, 0, Insets{}).align = Align::Center;
     auto& prize = spoke.Add<LuckyWheelElement>();
     prize.index = sector;
-    prize.itemIcons = ItemIcons();
+    prize.itemIcons = RewardIconSprites();
     prize.iconWidth = PRIZE_ICON;
     prize.icon = kit::Icon(spoke, "Icon", "SpriteItems/coin", PRIZE_ICON);
     prize.amount = kit::Text(spoke, "Amount", "", theme::ON_COLOR.Sized(20));
