@@ -10,6 +10,7 @@
 #include "liveops/rewards/reward_panel.h"
 #include "liveops/wheel/lucky_wheel.h"
 #include "liveops/wheel/spin_data_controller.h"
+#include "support/lobby_play.h"
 #include "support/play_out.h"
 
 namespace corvessa {
@@ -37,22 +38,7 @@ protected:
         driver.Wait(3.5);
     }
 
-    /// From the lobby's Play, past the upgrade that it may advise first, through the play panel's Play, to the level's
-    /// first moment.
-    void PlayNextLevel() {
-        driver.Tap("Play");
-        driver.Wait(0.6);
-        if (driver.IsShown("UpgradePanelState")) {
-            driver.Wait(1);
-            driver.Tap("UpgradePanelState/Window/Close");
-            driver.Wait(0.6);
-        }
-        ASSERT_TRUE(driver.IsShown("PlayPanelState"));
-        driver.Tap("Buttons/Play");
-        driver.Until("TargetState");
-        driver.Tap("Start");
-        driver.Wait(0.5);
-    }
+    void PlayNextLevel() { PlayNextLevelFromLobby(driver); }
 
     /// Taps Continue on whatever the won level unlocked.
     void TakeAnnouncements() {

@@ -8,6 +8,7 @@
 #include "liveops/rewards/reward_panel.h"
 #include "screens/lobby/lobby_state.h"
 #include "support/daily_reward_taken.h"
+#include "support/lobby_play.h"
 #include "support/play_out.h"
 
 namespace corvessa {
@@ -33,30 +34,8 @@ protected:
         driver.Wait(3.5);
     }
 
-    /// From the lobby's Play, past the upgrade that it may advise first, to the level's first moment.
-    void PlayNextLevel() {
-        driver.Tap("Play");
-        driver.Wait(0.6);
-        if (driver.IsShown("UpgradePanelState")) {
-            driver.Wait(1);
-            driver.Tap("UpgradePanelState/Window/Close");
-            driver.Wait(0.6);
-        }
-        ASSERT_TRUE(driver.IsShown("PlayPanelState"));
-        driver.Tap("Buttons/Play");
-        driver.Until("TargetState");
-        driver.Tap("Start");
-        driver.Wait(0.5);
-    }
-
-    /// Wins the next level by taps and comes back to the lobby through the win screen's Continue.
-    void WinNextLevel() {
-        PlayNextLevel();
-        ASSERT_EQ(PlayOut(driver), "won");
-        driver.Until("Continue");
-        driver.Tap("Continue");
-        driver.Until(SceneName::MENU);
-    }
+    void PlayNextLevel() { PlayNextLevelFromLobby(driver); }
+    void WinNextLevel() { WinNextLevelFromLobby(driver); }
 
     /// Gives up the next level.
     void LoseNextLevel() {

@@ -8,6 +8,7 @@
 #include "liveops/piggy/piggy_bank_controller.h"
 #include "liveops/rewards/reward_panel.h"
 #include "support/daily_reward_taken.h"
+#include "support/lobby_play.h"
 #include "support/play_out.h"
 
 namespace corvessa {
@@ -53,21 +54,7 @@ protected:
             driver.Tap("UnlockFeaturePanel/Window/Body/Continue");
             driver.Wait(2.5);
         }
-        driver.Tap("Play");
-        driver.Wait(0.6);
-        if (driver.IsShown("UpgradePanelState")) {
-            driver.Wait(1);
-            driver.Tap("UpgradePanelState/Window/Close");
-            driver.Wait(0.6);
-        }
-        driver.Tap("Buttons/Play");
-        driver.Until("TargetState");
-        driver.Tap("Start");
-        driver.Wait(0.5);
-        ASSERT_EQ(PlayOut(driver), "won");
-        driver.Until("Continue");
-        driver.Tap("Continue");
-        driver.Until(SceneName::MENU);
+        WinNextLevelFromLobby(driver);
         driver.Wait(1.5);
     }
 
