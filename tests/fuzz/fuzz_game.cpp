@@ -76,7 +76,7 @@ void FuzzGame::Restart() {
 
 void FuzzGame::ShowLobby() {
     Scenes::Instance().LoadNow(SceneName::MENU);
-    driver_->Wait(2);
+    driver_->Wait(1);
 }
 
 }  // namespace corvessa::fuzz

@@ -1,5 +1,6 @@
-# Makes the fuzzers' first corpora from the game's real files: seed_corpora.sh SOURCE_FOLDER CORPUS_FOLDER.
+# Makes the fuzzers' first corpora from the game's real files: seed_corpora.sh SOURCE_FOLDER CORPUS_FOLDER [LAB].
 # Each fuzzer's corpus is CORPUS_FOLDER/<name>; the inputs that once found a fault, tests/data/fuzz/<name>, join it.
+# Given the lab program, the preferences that a first run of the game leaves join the preferences' corpus.
 set -euo pipefail
 source=$1
 out=$2
@@ -15,6 +16,12 @@ cp "$tests/save.dat" "$tests/save-with-tail.dat" "$tests/save.json" "$out/save/"
 echo '{"ints":{"DayPlayGame":3,"RemoveAdsInDay":1},"floats":{"free_gem_0_time_stamp":852112000.5},"strings":{"FirebaseCache":"1.0"}}' \
   >"$out/preferences/small.json"
 echo '{"ints":{},"floats":{},"strings":{}}' >"$out/preferences/empty.json"
+if [ -n "${3:-}" ]; then
+  run=$(mktemp -d)
+  printf 'wait 20\n' | "$3" drive --data-dir "$run" >/dev/null 2>&1
+  cp "$run/preferences.json" "$out/preferences/first_run.json"
+  rm -rf "$run"
+fi
 
 # In the order of the documents fuzzer's keys.
 n=0
