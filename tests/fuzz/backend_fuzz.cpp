@@ -1,6 +1,7 @@
 // What the backend sends back, to each of the game's clients that reads it: the sign-in, the cloud save (read and
-// merged into the record), the remote configuration fetch, a gift code's bundle (handed to the reward panel) and the
-// house ads' campaigns. The first byte of an input picks the client; the rest is the body of every answer.
+// merged into the record), the remote configuration fetch, a gift code's bundle (handed to the reward panel), the
+// house ads' campaigns and the sign-in platform's log-in. The first byte of an input picks the client; the rest is the
+// body of every answer.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include "backend/embedded_http_client.h"
 #include "core/save/data_controller.h"
 #include "engine/runtime/runtime.h"
+#include "engine/services/account.h"
 #include "engine/storage/data_folder.h"
 #include "fuzz_game.h"
 #include "liveops/rewards/gift_code_reward.h"
@@ -17,7 +19,7 @@
 namespace corvessa::fuzz {
 namespace {
 
-enum Client { SIGN_IN, CLOUD_SAVE, REMOTE_CONFIG, GIFT_CODE, CAMPAIGNS, CLIENTS };
+enum Client { SIGN_IN, CLOUD_SAVE, REMOTE_CONFIG, GIFT_CODE, CAMPAIGNS, PLATFORM_LOG_IN, CLIENTS };
 
 std::shared_ptr<FuzzHttp> network;
 
@@ -77,6 +79,20 @@ void Run(FuzzGame& game, Client client, const std::string& body) {
             game.driver().Wait(6);
             Expect(!network->TakeSent().empty(), "the house ads ask for their campaigns");
             break;
+        case PLATFORM_LOG_IN: {
+            // The platform's own log-in, through its dialog, as the player would.
+            network->answer = Answer(body);
+            Future<PlatformLogInResult> result = Service<SignInPlatform>().LogInWithReadPermissions({});
+            game.driver().Step(2);
+            game.driver().Tap("AccountName");
+            game.driver().Type("fuzz");
+            game.driver().Tap("SignIn");
+            Expect(game.driver().RunUntil([&result] { return result.Ready(); }, 2), "a log-in is answered");
+            const bool loggedIn = result.Value().error.empty() && !result.Value().cancelled;
+            Expect(loggedIn == Service<SignInPlatform>().IsLoggedIn(), "a log-in that succeeds keeps its token");
+            Service<SignInPlatform>().LogOut();
+            break;
+        }
         case CLIENTS: break;
     }
     network->answer.reset();

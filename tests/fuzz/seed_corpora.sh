@@ -42,6 +42,7 @@ jq -c '{code: 0, result: {gift: ({gem: 50, coin: 100, items: [1000000], amounts:
 echo '{"code": 0, "result": [{"id": "c-1", "pknId": "p", "targetUrl": "https://store.example.com/x", "time": 5,
   "arrImages": [{"type": "1", "url": "https://cdn.example.com/a/icon.png", "name": "icon.png"}]}]}' |
   choice "$out/backend/campaigns" 4
+echo '{"accessToken": "token-1"}' | choice "$out/backend/platform_log_in" 5
 
 for name in save preferences documents backend; do
   if [ -d "$tests/fuzz/$name" ]; then cp "$tests/fuzz/$name"/* "$out/$name/"; fi
