@@ -1,6 +1,7 @@
 # What every target of the project shares: warnings, sanitizers, and how a folder becomes a library.
 
 set(CORVESSA_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+option(CORVESSA_FUZZ "Build the fuzzers of tests/fuzz, and instrument everything for them" OFF)
 
 add_library(corvessa_warnings INTERFACE)
 target_compile_options(corvessa_warnings INTERFACE
@@ -15,6 +16,10 @@ target_compile_options(corvessa_options INTERFACE -fno-math-errno)
 if(CORVESSA_SANITIZERS)
   target_compile_options(corvessa_options INTERFACE -fsanitize=${CORVESSA_SANITIZERS} -fno-sanitize-recover=all)
   target_link_options(corvessa_options INTERFACE -fsanitize=${CORVESSA_SANITIZERS})
+endif()
+if(CORVESSA_FUZZ)
+  # The coverage that guides the fuzzers, in every library; only the fuzzers themselves link libFuzzer.
+  target_compile_options(corvessa_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
 # corvessa_library(<folder> [PUBLIC <library>...] [PRIVATE <library>...] [WITHOUT <subfolder>])

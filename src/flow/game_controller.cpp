@@ -7,6 +7,7 @@
 #include "core/lookup.h"
 #include "core/messages/message_manager.h"
 #include "core/save/data_controller.h"
+#include "engine/base/saturate.h"
 #include "engine/runtime/runtime.h"
 #include "engine/services/analytics.h"
 #include "flow/level/second_chance_state.h"
@@ -182,7 +183,7 @@ Routine GameController::GameEnd() {
     if (lost) {
         Announce(YarroMessageType::OnLoseGame, {currentLevel});
         if (data) {
-            ++data->gameData.lostCount;
+            data->gameData.lostCount = SaturatingAdd(data->gameData.lostCount, 1);
             data->SaveData();
         }
         co_await Seconds{2};

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/config/level_data_controller.h"
 #include "core/save/data_controller.h"
 #include "core/scenes/scene_controller.h"
@@ -123,6 +125,19 @@ TEST_F(InLevel, QuittingWithTheEventEndedLeavesAtOnce) {
     driver.Wait(0.5);
     driver.Tap("Confirm");
     driver.Until(SceneName::MENU);
+}
+
+TEST_F(InLevel, TheLongestLosingStreakThatARecordCanHoldStaysSo) {
+    // A record from outside may hold any streak; one more loss must not wrap it round.
+    driver.Wait(3);
+    DataController::Instance()->gameData.lostCount = std::numeric_limits<int>::max();
+    driver.Tap("Pause");
+    driver.Wait(0.5);
+    driver.Tap("Quit");
+    driver.Wait(0.5);
+    driver.Tap("Confirm");
+    driver.Until(SceneName::MENU);
+    EXPECT_EQ(DataController::Instance()->gameData.lostCount, std::numeric_limits<int>::max());
 }
 
 TEST_F(InLevel, CandyAndMagicActOnlyAboveTheStockTheyAskFor) {

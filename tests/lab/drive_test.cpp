@@ -4,16 +4,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/save/save_file.h"
 #include "engine/storage/json.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
-#include "support/runtime_test.h"
+#include "support/game_test.h"
 
 namespace corvessa {
 namespace {
 
 using testing::HasSubstr;
+
+Json Ask(Driver& driver, const std::string& command) {
+    std::istringstream commands(command);
+    std::ostringstream answers;
+    Drive(driver, commands, answers);
+    return Json::parse(answers.str());
+}
 
 class DriveCommands : public RuntimeTest {
 protected:
@@ -28,12 +36,7 @@ protected:
         driver.Step();
     }
 
-    Json Ask(const std::string& command) {
-        std::istringstream commands(command);
-        std::ostringstream answers;
-        Drive(driver, commands, answers);
-        return Json::parse(answers.str());
-    }
+    Json Ask(const std::string& command) { return corvessa::Ask(driver, command); }
 
     bool Ok(const std::string& command) { return Ask(command)["ok"]; }
 
@@ -78,10 +81,21 @@ TEST_F(DriveCommands, TimeTheBackgroundAndTheNetworkDoAsTold) {
 }
 
 TEST_F(DriveCommands, NonsenseGetsAnErrorAndNothingWorse) {
-    for (const char* command :
-         {"dance", "wait", "wait -1", "wait nan", "tap", "drag 1 2 3", "type x", "network maybe", "save", "\xff"}) {
+    for (const char* command : {"dance", "wait", "wait -1", "wait nan", "tap", "drag 1 2 3", "type x", "network maybe",
+                                "save", "coins 5", "\xff"}) {
         EXPECT_NE(Ask(command).value("error", ""), "") << command;
     }
+}
+
+using DriveTheSaveStore = GameTest;
+
+TEST_F(DriveTheSaveStore, CoinsAreOnDiskByTheAnswer) {
+    EXPECT_EQ(Ask(driver, "coins 70")["coins"], 70);
+    EXPECT_EQ(save_file::Decode(ReadRequiredFile(folder.path() / save_file::NAME)).coin, 70);
+    for (const char* wrong : {"coins", "coins -1", "coins 1.5", "coins 3000000000", "coins many"}) {
+        EXPECT_FALSE(Ask(driver, wrong)["ok"]) << wrong;
+    }
+    EXPECT_EQ(data().Coin(), 70);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "lab/drive.h"
 
+#include <cmath>
 #include <iostream>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -72,6 +74,7 @@ public:
             {"tree", &Commands::Tree},
             {"shot", &Commands::Shot},
             {"save", &Commands::Save},
+            {"coins", &Commands::Coins},
             {"journal", &Commands::Events},
             {"clock", &Commands::ShiftClock},
             {"background", &Commands::Background},
@@ -140,6 +143,18 @@ private:
         const auto data = DataController::Find();
         if (!data || !data->IsLoaded()) throw DriverError("the save record has not been loaded yet");
         answer_["save"] = *ParseJson(ToJson(data->gameData));
+    }
+
+    /// The save store has written the record by the time this answers.
+    void Coins(const Arguments& arguments) {
+        const auto data = DataController::Find();
+        if (!data || !data->IsLoaded()) throw DriverError("the save record has not been loaded yet");
+        const double coins = arguments.Numbers(1)[0];
+        if (coins < 0 || coins > std::numeric_limits<int>::max() || coins != std::floor(coins)) {
+            throw DriverError("expected a whole number of coins");
+        }
+        data->SetCoin(int(coins));
+        answer_["coins"] = data->Coin();
     }
 
     void Events(const Arguments& /*none*/) { answer_["events"] = driver_.TakeEvents(); }

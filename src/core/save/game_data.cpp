@@ -1,5 +1,6 @@
 #include "core/save/game_data.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -80,10 +81,18 @@ GameData::GameData(const std::vector<HotelData>& hotels, const std::vector<Level
 
 void GameData::UpdateGamedata(const std::vector<HotelData>& hotels, const std::vector<LevelData>& levelsData,
                               const std::vector<BoostData>& boostsData) {
+    KeepInBounds();
     MigrateItems(hotels);
     if (boosts.size() < boostsData.size()) MigrateBoosts(boostsData);
     if (levels.size() <= levelsData.size()) MigrateLevels(levelsData);
     if (!Holds(skins, SkinDataController::DEFAULT_SKIN)) skins.push_back(SkinDataController::DEFAULT_SKIN);
+}
+
+/// A file or a cloud copy may hold what no setter stores, and every reader relies on the setters' bounds.
+void GameData::KeepInBounds() {
+    heart = std::clamp(heart, 0, FULL_HEARTS);
+    for (int* amount : {&coin, &gem, &unlimitedHeartDuration, &lostCount}) *amount = std::max(*amount, 0);
+    for (BoostState& boost : boosts) boost.quantity = std::max(boost.quantity, 0);
 }
 
 void GameData::MigrateItems(const std::vector<HotelData>& hotels) {

@@ -61,7 +61,8 @@ struct GameData {
     GameData(const std::vector<HotelData>& hotels, const std::vector<LevelData>& levelsData,
              const std::vector<BoostData>& boostsData);
 
-    /// The migration: brings a loaded record in line with the configuration, keeping what the player has earned.
+    /// The migration: brings a loaded record in line with the configuration, keeping what the player has earned. Hearts
+    /// go into 0 to `FULL_HEARTS`, and currencies, stocks, durations and the losing streak below 0 up to 0.
     void UpdateGamedata(const std::vector<HotelData>& hotels, const std::vector<LevelData>& levelsData,
                         const std::vector<BoostData>& boostsData);
 
@@ -73,6 +74,7 @@ struct GameData {
     int GetTotalLevel() const;
 
 private:
+    void KeepInBounds();
     void MigrateItems(const std::vector<HotelData>& hotels);
     void MigrateBoosts(const std::vector<BoostData>& boostsData);
     void MigrateLevels(const std::vector<LevelData>& levelsData);

@@ -8,6 +8,7 @@
 #include "core/save/data_controller.h"
 #include "core/scenes/scene_controller.h"
 #include "core/scenes/scene_loader.h"
+#include "engine/base/saturate.h"
 #include "engine/motion/animator.h"
 #include "engine/runtime/object.h"
 #include "engine/runtime/runtime.h"
@@ -68,7 +69,8 @@ void QuitState::ClosePanel() {
 Routine QuitState::Quit() {
     Service<Analytics>().LogEvent("level_quit", {});
     Time::SetScale(1);
-    DataController::Instance()->gameData.lostCount += 1;
+    int& losses = DataController::Instance()->gameData.lostCount;
+    losses = SaturatingAdd(losses, 1);
     if (const auto levels = LevelDataController::Find()) levels->totalCoinGain = QUIT_COIN_GAIN;
     Announce(YarroMessageType::OnLoseGame, {currentLevel});
     if (auto* animator = object().Get<Animator>()) animator->Play("Disappear");

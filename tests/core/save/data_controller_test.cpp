@@ -62,6 +62,13 @@ TEST_F(SaveStore, LoadsAndMigratesFilesOfAnIndependentSerialiser) {
     }
 }
 
+TEST_F(SaveStore, LoadsARecordWithNegativeCoinsAsOneWithNone) {
+    StartOn(nrbf::WriteString(Utils::XOROperator(TestData("fuzz/save/negative-coins.json"), "Concierge")));
+    EXPECT_EQ(std::pair(data().Coin(), data().Gem()), std::pair(0, 42));
+    data().AddCoin(-5);
+    EXPECT_EQ(OnDisk().coin, 0);
+}
+
 TEST_F(SaveStore, KeepsEveryFileThatItCouldNotRead) {
     const std::pair<std::string, std::string_view> cases[] = {
         {TestData("save.dat").substr(0, 100), "data.dat.unreadable"},

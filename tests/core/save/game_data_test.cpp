@@ -1,5 +1,7 @@
 #include "core/save/game_data.h"
 
+#include <limits>
+
 #include "core/config/boost_data_controller.h"
 #include "core/config/hotel_data.h"
 #include "core/config/level_data.h"
@@ -79,6 +81,28 @@ TEST_F(SaveRecord, LevelsLoseTheirDuplicatesAndGainWhatIsNew) {
 
 TEST_F(SaveRecord, TheFirstSkinIsAlwaysOwned) {
     EXPECT_EQ(Migrated(&GameData::skins, {2}), "[2,0]");
+}
+
+TEST_F(SaveRecord, WhatNoSetterStoresIsBroughtIntoBounds) {
+    // A file or a cloud copy with amounts that the game itself never writes.
+    struct Case {
+        int GameData::* field;
+        int saved, migrated;
+    };
+    constexpr int MOST = std::numeric_limits<int>::max(), LEAST = std::numeric_limits<int>::min();
+    const Case cases[] = {
+        {&GameData::coin, -1250, 0},   {&GameData::gem, LEAST, 0},
+        {&GameData::gem, MOST, MOST},  {&GameData::heart, -3, 0},
+        {&GameData::heart, 99, 5},     {&GameData::heart, 4, 4},
+        {&GameData::lostCount, -1, 0}, {&GameData::unlimitedHeartDuration, -60, 0},
+    };
+    for (const Case& entry : cases) {
+        GameData record;
+        record.*entry.field = entry.saved;
+        EXPECT_EQ(Migrated(record).*entry.field, entry.migrated) << entry.saved;
+    }
+    EXPECT_EQ(Migrated(&GameData::boosts, {{100, -4, false}, {200, 7, true}}),
+              ToJson(Boosts{{100, 0, false}, {200, 7, true}}));
 }
 
 TEST_F(SaveRecord, IsReadAndWrittenByteForByteAsAnIndependentSerialiserDid) {
