@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/config/hotel_data.h"
 #include "engine/graphics/font.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/json.h"
@@ -80,6 +81,24 @@ TEST_F(BuiltInTexts, TheMarkupCheckSeesWhatATranslationLost) {
     };
     for (const auto& [english, translation] : cases) EXPECT_NE(Markup(english), Markup(translation)) << translation;
     EXPECT_EQ(Markup("{1}, niveau {0}"), Markup("Level {0} of {1}")) << "the order may change";
+}
+
+TEST_F(BuiltInTexts, EveryRoomDishAndStationOfEveryHotelIsNamedByAKeyOfItsOwnName) {
+    const std::vector<std::string> hotels = assets.List("data/HotelsData");
+    ASSERT_GE(hotels.size(), 6u);
+    for (const std::string& key : hotels) {
+        const auto hotel = FromJson<HotelData>(assets.Read(fmt::format("data/HotelsData/{}.json", key)).value());
+        std::vector<const ItemData*> items;
+        for (const ItemData& item : hotel.rooms) items.push_back(&item);
+        for (const ItemData& item : hotel.ingredients) items.push_back(&item);
+        for (const ItemData& item : hotel.machines) items.push_back(&item);
+        ASSERT_THAT(items, testing::Not(IsEmpty())) << key;
+        for (const ItemData* item : items) {
+            const auto english = this->english().find(item->name);
+            EXPECT_TRUE(english != this->english().end() && english->second == item->name)
+                << key << ": " << item->id << " " << item->name;
+        }
+    }
 }
 
 TEST_F(BuiltInTexts, TheTypefaceDrawsEveryLetterOfEveryLanguageInBothWeights) {

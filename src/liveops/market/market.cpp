@@ -147,7 +147,7 @@ Routine MarketPackItem::SetUI() {
         if (Object* tag = textTagSale->object().parent()) tag->SetActive(tagged);
         if (tagged) textTagSale->SetText(Tr("market_tag", "{0}% off").With(int(pack.tagSale)));
     }
-    if (textNamePack && !pack.name.empty()) textNamePack->SetText(pack.name);
+    if (textNamePack && !pack.name.empty()) textNamePack->SetText(Tr("pack_name_" + pack.id, pack.name));
     // The banner and the picture tell the kind of deal.
     const std::string prefix = MarketDataController::DailyPackPrefix();
     for (const std::string_view word : MarketDataController::SALE_WORDS) {

@@ -30,7 +30,9 @@ void Content(Object& parent, std::string name, const Sprite* icon, std::string a
     Box::Of(card).Sized(118, AUTO);
     kit::Icon(card, "Icon", icon, 44);
     kit::Text(card, "Amount", std::move(amount), theme::HEADING.Sized(22));
-    Box::Of(kit::Text(card, "Caption", std::move(caption), theme::HEADING.Sized(17))).Sized(116, 22);
+    // A boost's name runs long in some languages: the caption shrinks rather than spill out of the card.
+    Box::Of(kit::Text(card, "Caption", std::move(caption), theme::HEADING.Sized(17).With(&TextStyle::minSize, 13.0f)))
+        .Sized(116, 22);
 }
 
 void Contents(Object& parent, const Pack& pack) {
@@ -137,7 +139,9 @@ Object& OfferIcon(Object& sideBar, std::string name, kit::Style style, std::stri
 
 /// A line of the icon between its button and its countdown, which names the offer.
 Label& IconTitle(Object& slot, std::string name, Phrase text) {
-    Label& title = kit::Text(slot, std::move(name), std::move(text), theme::ON_COLOR.Sized(18));
+    // Some hotels' names, and some languages, make the line longer than the icon: it shrinks to stay under it.
+    Label& title =
+        kit::Text(slot, std::move(name), std::move(text), theme::ON_COLOR.Sized(18).With(&TextStyle::minSize, 14.0f));
     Box::Of(title).Sized(118, 24);
     title.object().SetSiblingIndex(1);
     return title;

@@ -5,6 +5,8 @@
 #include "core/save/data_controller.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/runtime/time.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/localization.h"
 #include "engine/storage/preferences.h"
 #include "liveops/market/market.h"
 #include "liveops/piggy/piggy_bank_controller.h"
@@ -235,6 +237,26 @@ TEST_F(MarketScreens, ASalePackCreditsWhatItShowsOnceHoweverOftenItIsTapped) {
     EXPECT_TRUE(driver.IsShown("Sale3/Collected"));
     EXPECT_FALSE(driver.IsShown("Sale3/Buy"));
     EXPECT_THAT(MarketEvents(), Contains(R"(daily_market {"market_accept":"offer_market_high3"})"));
+}
+
+TEST_F(MarketScreens, ASaleIsNamedInThePlayersLanguageAndFollowsAChangeOfIt) {
+    Pass(26);
+    SaveDay();
+    EnterLobby();
+    OpenMarket();
+    driver.Wait(0.5);
+    Label& name = *market().arrayItemPackDaily[0]->textNamePack;
+    ASSERT_EQ(market().arrayItemPackDaily[0]->pack.id, "market_low1");
+    const std::pair<const char*, const char*> cases[] = {{"fr", "Panier du sprinteur"},
+                                                         {"de", "Sprinter-Korb"},
+                                                         {"es", "Cesta del velocista"},
+                                                         {"en", "Sprinter Basket"}};
+    for (const auto& [language, shown] : cases) {
+        ASSERT_TRUE(Localization::Instance().SetLanguage(language));
+        driver.Step(1);
+        EXPECT_EQ(name.text(), shown) << language;
+    }
+    EXPECT_THAT(driver.runtime().assets().missing(), testing::IsEmpty());
 }
 
 TEST_F(MarketScreens, APackOrAnItemThatNothingHoldsIsLoggedAndSkipped) {
