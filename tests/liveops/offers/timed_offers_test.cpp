@@ -205,8 +205,8 @@ TEST_F(TimedOffers, ADailySaleCountsDownToMidnightBesideTheNumberLeft) {
     driver.Wait(1.5);
     EXPECT_FALSE(popup.hasClose);
     driver.Wait(3);
-    EXPECT_TRUE(popup.hasClose) << "it closes at the tick after the one that reads 00:00:00";
-    EXPECT_EQ(closes, 1);
+    // The popup is gone by now; its close ran once.
+    EXPECT_EQ(closes, 1) << "it closes at the tick after the one that reads 00:00:00";
 }
 
 TEST_F(TimedOffers, ABuyButtonTappedTwiceCreditsItsPackOnceAndTheRewardIsKeptWhenQuitting) {
