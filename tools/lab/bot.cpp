@@ -263,7 +263,17 @@ std::optional<std::optional<Vec2>> TutorialWish() {
 
 }  // namespace
 
-Bot::Bot(BotStyle style) : style_(style), random_(style.seed), things_(std::make_shared<SceneThings>()) {}
+Bot::Bot(BotStyle style)
+    : style_(style),
+      random_(style.seed),
+      nextGap_(style.secondsBetweenTaps),
+      things_(std::make_shared<SceneThings>()) {}
+
+void Bot::Tapped(double now) {
+    lastTap_ = now;
+    nextGap_ = style_.secondsBetweenTaps;
+    if (style_.jitterSeconds > 0) nextGap_ += double(random_.Float(0, float(style_.jitterSeconds)));
+}
 
 std::string Bot::Act(Driver& driver) {
     const Sight sight(*things_);
@@ -286,9 +296,9 @@ std::string Bot::Act(Driver& driver) {
             return {};
         }
         if (tutorialSeen_ < 0) tutorialSeen_ = now;
-        if (now - tutorialSeen_ < style_.reactionSeconds || now - lastTap_ < style_.secondsBetweenTaps) return {};
+        if (now - tutorialSeen_ < style_.reactionSeconds || now - lastTap_ < nextGap_) return {};
         driver.Tap(View::Current().WorldToScreen()(**tutorial));
-        lastTap_ = now;
+        Tapped(now);
         tutorialSeen_ = -1;
         ++taps_;
         ++tapsByCue_["tutorial"];
@@ -299,7 +309,7 @@ std::string Bot::Act(Driver& driver) {
     std::map<std::string, double> stillSeen;
     for (const Target& wish : wishes) stillSeen[wish.cue] = firstSeen_.contains(wish.cue) ? firstSeen_[wish.cue] : now;
     firstSeen_ = std::move(stillSeen);
-    if (now - lastTap_ < style_.secondsBetweenTaps || wishes.empty()) return {};
+    if (now - lastTap_ < nextGap_ || wishes.empty()) return {};
     const Target* chosen = nullptr;
     if (style_.random) {
         chosen = &wishes[std::size_t(random_.Int(0, int(wishes.size())))];
@@ -313,7 +323,7 @@ std::string Bot::Act(Driver& driver) {
     }
     if (!chosen) return {};
     driver.Tap(View::Current().WorldToScreen()(chosen->world));
-    lastTap_ = now;
+    Tapped(now);
     ++taps_;
     ++tapsByCue_[chosen->cue];
     return {};

@@ -20,6 +20,9 @@ struct BotStyle {
     bool random = false;
     /// Closes what a tutorial shows, and taps nothing else: a player who leaves the level to itself.
     bool idle = false;
+    /// Up to this much longer between two taps than `secondsBetweenTaps`, drawn afresh from `seed` after each tap: the
+    /// unevenness of a person's hand. It never makes the bot faster.
+    double jitterSeconds = 0;
     std::uint64_t seed = 1;
 };
 
@@ -45,10 +48,14 @@ public:
     const std::map<std::string, int>& tapsByCue() const { return tapsByCue_; }
 
 private:
+    void Tapped(double now);
+
     BotStyle style_;
     RandomSource random_;
     std::map<std::string, double> firstSeen_;
     double lastTap_ = -1000;
+    /// The pause before the next tap, `secondsBetweenTaps` and its jitter.
+    double nextGap_ = 0;
     /// When the tutorial's present wish appeared, or -1.
     double tutorialSeen_ = -1;
     int taps_ = 0;

@@ -40,7 +40,7 @@ int BuyRecommended(const HotelData& hotel, int levelId, int& purse, int& unpaid)
 }
 
 BotStyle StyleNamed(const std::string& name, std::uint64_t seed) {
-    if (name == "player") return {.seed = seed};
+    if (name == "player") return {.jitterSeconds = 0.1, .seed = seed};
     if (name == "slow") return {.secondsBetweenTaps = 1.5, .seed = seed};
     if (name == "idle") return {.idle = true, .seed = seed};
     throw DriverError(fmt::format("there is no bot style \"{}\"", name));
