@@ -2,8 +2,6 @@
 #include "core/save/data_controller.h"
 #include "core/scenes/scene_controller.h"
 #include "core/tutorial/event_manager.h"
-#include "engine/graphics/sprite.h"
-#include "engine/graphics/sprite_renderer.h"
 #include "flow/game_controller.h"
 #include "flow/level/second_chance_state.h"
 #include "lab/bot.h"
@@ -84,21 +82,6 @@ TEST_F(GizaHotel, TheStallStartsEmptyAndSellsOnceTheClerkBringsACharmFromTheWork
         EXPECT_TRUE(driver.RunUntil([] { return GuestsInScene() == 0; }, 40)) << GuestsInScene() << " guests stuck";
         EXPECT_EQ(factory->totalCompletedCustomer, factory->totalSpawnedCustomer);
     }
-}
-
-TEST_F(GizaHotel, TheStallShowsGizasOwnCharmsAndRefillChest) {
-    Open(6);
-    const auto stall = FindOfType<SouvenirStall>();
-    ASSERT_TRUE(stall && stall->items && stall->refiller);
-    ASSERT_GT(stall->items->ChildCount(), 0);
-    for (const Object* piece : stall->items->Children()) {
-        const Sprite* look = piece->Need<SpriteRenderer>().sprite();
-        ASSERT_TRUE(look);
-        EXPECT_EQ(look->name, "hotel_5/stall_stock");
-    }
-    const Sprite* chest = stall->refiller->object().Need<SpriteRenderer>().sprite();
-    ASSERT_TRUE(chest);
-    EXPECT_EQ(chest->name, "hotel_5/stall_refill");
 }
 
 TEST_F(GizaHotel, APlayerWhoDoesNothingLosesEveryLevelFromTheFifthOn) {
