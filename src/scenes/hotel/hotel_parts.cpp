@@ -378,14 +378,15 @@ void BuildStation(Object& scene, const HotelPlan& plan, const HotelPlan::Station
         line(stall);
         Object& pieces = stationObject.AddChild("Pieces", {0, 62 / PIXELS_PER_UNIT});
         // The stall opens every level empty, and a locked one shows no stock either.
+        const std::string stock = data.stockSprite.empty() ? "stations/stall_piece" : data.stockSprite;
         for (int piece = 0; piece < 6; ++piece) {
-            Decal(pieces, fmt::format("Piece{}", piece), "stations/stall_piece",
-                  {(-52.5f + 21.f * float(piece)) / PIXELS_PER_UNIT, 0})
+            Decal(pieces, fmt::format("Piece{}", piece), stock, {(-52.5f + 21.f * float(piece)) / PIXELS_PER_UNIT, 0})
                 .SetActive(false);
         }
         stall.items = pieces;
         Object& refillObject = Standing(scene, fmt::format("Station{}Refill", data.id), PointOf(data.refill));
-        refillObject.Add<SpriteRenderer>(FindSprite("stations/refill_point"));
+        refillObject.Add<SpriteRenderer>(
+            FindSprite(data.refillSprite.empty() ? "stations/refill_point" : data.refillSprite));
         auto& refill = refillObject.Add<SouvenirRefillMachine>();
         refill.id = data.id;
         refill.itemId = data.refillItem;

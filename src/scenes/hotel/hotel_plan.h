@@ -48,12 +48,14 @@ struct HotelPlan {
         /// The souvenir stall's refill point, and what the clerk brings there.
         std::vector<float> refill;
         int refillItem = 0;
+        /// The stall's look of one piece of its stock and of its refill point, when the hotel draws its own.
+        std::string stockSprite, refillSprite;
         /// The stock station behind a pickup point.
         int producer = 0;
         /// Where the clerk stands to work it, when not just in front of it.
         std::vector<float> target;
         JSON_FIELDS(kind, id, item, input, inputs, outputs, rig, sprite, locked, at, queue, exit, stop, from, to,
-                    refill, refillItem, producer, target)
+                    refill, refillItem, stockSprite, refillSprite, producer, target)
     };
     struct Decor {
         std::string sprite;
