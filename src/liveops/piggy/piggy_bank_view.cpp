@@ -12,11 +12,6 @@ namespace {
 
 constexpr float BAR_WIDTH = 520;
 
-/// The piggy's picture, for the tutorial, where it keeps still.
-Image& Pig(Object& parent, float size) {
-    return kit::Icon(parent, "Piggy", "piggy/pig", size);
-}
-
 /// The width of the piggy's rig at scale 1, ears to tail.
 constexpr float RIG_SIZE = 216;
 
@@ -113,7 +108,7 @@ Object& BuildPiggyBankTutorial(Object& parent) {
     auto& holder = root.Add<JunkFunctionHolder>();
     Stack& body = kit::Dialog(root, Tr("piggy_tut_title", "A Piggy Bank!"), 640, kit::Buy);
     body.align = Align::Center;
-    Pig(body, 180);
+    PigRig(body, 180);
     Box::Of(kit::Paragraph(body, Tr("piggy_tut_text",
                                     "From now on every level you win saves gems in your piggy bank. "
                                     "Break it to take them all!")))
