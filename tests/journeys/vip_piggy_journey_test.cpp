@@ -189,7 +189,7 @@ TEST_F(LiveOpsJourney, ABoughtPiggyBreaksOnScreenAndItsGemsFlyToTheGemCounter) {
     driver.Wait(1.7);
     Object* rig = FindObject("PiggyBankInteraction");
     ASSERT_TRUE(rig);
-    EXPECT_EQ(rig->Need("PiggyRig").Need<Rig>().CurrentClip(), "Break");
+    EXPECT_EQ(rig->Need("PiggyRig").Need<Rig>().CurrentClip(), "break");
 
     Object& counter = *CurrencyState::Instance()->gemIcon;
     const auto flying = [&lobby] {

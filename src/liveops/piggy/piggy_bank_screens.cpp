@@ -162,11 +162,9 @@ void PiggyBankPanel::InitPanel(const PiggyPack& pack) {
     }
     if (sliderBarProgress) sliderBarProgress->SetValue(float(progress) / capacity);
     if (skeleton) {
-        // The piggy shows its fill; a full one wiggles for joy, any other hops in and breathes.
-        const std::string_view fill = PiggyFill(progress, &pack);
-        skeleton->SetMachineSkin(fill);
-        skeleton->PlayAnimation(fill == "full" ? PiggyBankInteractionPanel::FULL : PiggyBankInteractionPanel::HOP,
-                                false);
+        // The piggy shows its fill; one that can be broken wiggles for joy, any other hops in and breathes.
+        skeleton->SetMachineSkin(PiggyFill(progress, &pack));
+        skeleton->PlayAnimation(buyable ? "jumpin_loop" : "jumpin_loop_x", false);
     }
     if (btnBuy) buyable ? EnableButton(*btnBuy) : DisableButton(*btnBuy);
     countDownRoutine.Stop();
@@ -271,7 +269,8 @@ Routine PiggyBankInteractionPanel::AddGem() {
     const int step = pack ? pack->step : 0;
     // The piggy comes in as it was before this win, and takes its new look as the gem lands in it.
     Dress(PiggyFill(std::max(0, progress - step), pack));
-    Play(HOP);
+    const bool belowFirst = !pack || progress < pack->milestone1;
+    Play(belowFirst ? HOP_LOW : HOP);
     co_await RealSeconds{1.5};
     if (skeleton) {
         if (Rig* rig = skeleton->object().Get<Rig>()) {
@@ -280,7 +279,7 @@ Routine PiggyBankInteractionPanel::AddGem() {
             });
         }
     }
-    Play(DROP);
+    Play(belowFirst ? DROP_LOW : DROP);
     tween::Value(*this, 0, step, {.seconds = 1.5f, .clock = TimeBase::Real}, [label = textGem](double value) {
         if (label) label->SetText(FillPlaceholders("+{0}", {std::to_string(int(value))}));
     });
@@ -294,7 +293,7 @@ Routine PiggyBankInteractionPanel::Complete() {
     Dress("full");
     Play(HOP);
     co_await RealSeconds{1.5};
-    Play(FULL);
+    Play(DROP);
     co_await RealSeconds{2};
     if (completeFx) Instantiate(completeFx);
     const auto controller = PiggyBankController::Find();

@@ -103,8 +103,9 @@ public:
     int state = ADD_GEM;
 
     /// The piggy's clips: it hops in, a gem drops in, it wiggles full, it breaks and then lies in pieces.
-    static constexpr std::string_view HOP = "Hop", DROP = "Drop", FULL = "Full", BREAK_CLIP = "Break",
-                                      BROKEN = "Broken";
+    /// The piggy's clips. A name ending in "_x" is the same motion for a piggy below its first milestone.
+    static constexpr std::string_view HOP = "jumpin", HOP_LOW = "jumpin_x", DROP = "suckindiamond",
+                                      DROP_LOW = "suckindiamond_x", BREAK_CLIP = "break", BROKEN = "break_loop";
 
     void Init(int mode) { state = mode; }
     void InitAddGem() { Init(ADD_GEM); }

@@ -59,9 +59,9 @@ TEST_F(PiggyMotion, ThePanelAndTheLobbyButtonShowHowFullThePiggyIs) {
         const char* screen;
         std::string_view skin, clip;
     } cases[] = {
-        {0, "PiggyBankPanel", "empty", "Hop"},
-        {40, "PiggyBankPanel", "filling", "Hop"},
-        {tier().milestone2, "PiggyBankPanelFull", "full", "Full"},
+        {0, "PiggyBankPanel", "empty", "jumpin_loop_x"},
+        {40, "PiggyBankPanel", "filling", "jumpin_loop_x"},
+        {tier().milestone2, "PiggyBankPanelFull", "full", "jumpin_loop"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.gems);
@@ -96,7 +96,7 @@ TEST_F(PiggyMotion, AWinsGemDropsInAndThePiggyTakesItsNewLookWhenTheGemLands) {
     EXPECT_EQ(rig.CurrentClip(), "Idle") << "after its hop";
 
     driver.Wait(0.6);
-    EXPECT_EQ(rig.CurrentClip(), "Drop");
+    EXPECT_EQ(rig.CurrentClip(), "suckindiamond");
     EXPECT_EQ(rig.skin(), "filling") << "the gem is still falling";
     driver.Wait(0.6);
     EXPECT_EQ(rig.skin(), "full");
@@ -122,7 +122,7 @@ TEST_F(PiggyMotion, ABoughtPiggyBreaksAfterItsGemsAreCreditedAndAQuitMidBreakKee
 
     driver.Wait(1.6);
     Rig& rig = PiggyRig("PiggyBankInteraction");
-    EXPECT_EQ(rig.CurrentClip(), "Break");
+    EXPECT_EQ(rig.CurrentClip(), "break");
     driver.Wait(2);
     Object& pig = rig.object().Need("Pig");
     EXPECT_FLOAT_EQ(pig.pose.opacity, 0) << "burst into pieces";
