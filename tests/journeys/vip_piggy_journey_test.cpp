@@ -3,9 +3,12 @@
 #include "core/save/data_controller.h"
 #include "core/scenes/scene_controller.h"
 #include "core/utils.h"
+#include "engine/motion/rig.h"
 #include "engine/runtime/scenes.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/image.h"
 #include "liveops/piggy/piggy_bank_controller.h"
+#include "liveops/piggy/piggy_bank_screens.h"
 #include "liveops/vip/vip_member.h"
 #include "liveops/vip/vip_member_data.h"
 #include "scenes/game.h"
@@ -167,6 +170,55 @@ TEST_F(LiveOpsJourney, ThePiggyIsIntroducedOncePastEighteenLevelsAndBreaksForIts
     Launch();
     EXPECT_EQ(DataController::Instance()->Gem(), gems + 90);
     EXPECT_TRUE(record().piggyProgress->hasBought);
+}
+
+TEST_F(LiveOpsJourney, ABoughtPiggyBreaksOnScreenAndItsGemsFlyToTheGemCounter) {
+    PassFirstHotel(19);
+    SeenPiggyIntroduction();
+    EnterLobby();
+    PiggyProgress& piggy = *record().piggyProgress;
+    piggy.progress = 90;
+    piggy.endEstimateTimeStamp = Utils::Now() + 20 * HOUR;
+    EnterLobby();
+    // The gem pictures that the lobby shows by itself.
+    std::vector<Object*> lobby;
+    for (Image* image : Scenes::Instance().Active().GetAllInChildren<Image>()) lobby.push_back(&image->object());
+    driver.Tap("PiggyBankIcon");
+    driver.Wait(0.8);
+    driver.Tap("BtnBuy");
+    driver.Wait(1.7);
+    Object* rig = FindObject("PiggyBankInteraction");
+    ASSERT_TRUE(rig);
+    EXPECT_EQ(rig->Need("PiggyRig").Need<Rig>().CurrentClip(), "break");
+
+    Object& counter = *CurrencyState::Instance()->gemIcon;
+    const auto flying = [&lobby] {
+        std::vector<Object*> gems;
+        for (Image* image : Scenes::Instance().Active().GetAllInChildren<Image>()) {
+            Object& gem = image->object();
+            if (gem.name == "Gem" && gem.active() && !std::ranges::count(lobby, &gem)) gems.push_back(&gem);
+        }
+        return gems;
+    };
+    // The overlay fades some 5.7 s after the purchase, and the gems burst from the piggy's belly; 0.78 s later all
+    // of them are on their way to the counter.
+    for (int frame = 0; frame < 200 && flying().empty(); ++frame) driver.Wait(0.05);
+    driver.Wait(0.78);
+    std::vector<Vec2> before;
+    for (Object* gem : flying()) before.push_back(gem->WorldPosition());
+    ASSERT_EQ(before.size(), std::size_t(PiggyBankInteractionPanel::BURST_GEMS));
+    driver.Wait(0.15);
+    const std::vector<Object*> after = flying();
+    ASSERT_EQ(after.size(), before.size());
+    const Vec2 target = counter.WorldPosition();
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const Vec2 moved = after[i]->WorldPosition() - before[i];
+        EXPECT_GT(glm::dot(glm::normalize(moved), glm::normalize(target - before[i])), 0.99f) << "straight at it " << i;
+        EXPECT_LT(glm::distance(after[i]->WorldPosition(), target), glm::distance(before[i], target) * 0.9f) << i;
+    }
+    driver.Wait(1);
+    EXPECT_TRUE(flying().empty()) << "each goes as it arrives";
+    EXPECT_FALSE(FindObject("PiggyBankInteraction"));
 }
 
 }  // namespace

@@ -1295,6 +1295,11 @@ std::vector<Exhibit> Exhibits() {
         {"piggy-help", LiveOpsLobby(80, 20, 72, AfterTaps({"PiggyBankIcon", "Help"}, 1))},
         {"piggy-gems-dropping", LiveOpsLobby(40, 0, 72, PiggyOverlay(PiggyBankInteractionPanel::ADD_GEM, 2.5))},
         {"piggy-breaking", LiveOpsLobby(0, 0, 72, PiggyOverlay(PiggyBankInteractionPanel::BREAK, 6.3))},
+        // The moments between: a gem in mid-fall, a full piggy cracking, and its pieces flying.
+        {"piggy-gem-falling", LiveOpsLobby(40, 0, 72, PiggyOverlay(PiggyBankInteractionPanel::ADD_GEM, 1.8))},
+        {"piggy-cracking", LiveOpsLobby(120, 1.5, 72, PiggyOverlay(PiggyBankInteractionPanel::BREAK, 2.6))},
+        {"piggy-bursting", LiveOpsLobby(120, 1.5, 72, PiggyOverlay(PiggyBankInteractionPanel::BREAK, 3.25))},
+        {"piggy-completing", LiveOpsLobby(120, 1.5, 72, PiggyOverlay(PiggyBankInteractionPanel::COMPLETE, 2.0))},
         {"piggy-tutorial", LiveOpsLobby(0, 0, 72,
                                         [](Driver& driver) {
                                             Instantiate(PiggyBankController::Instance()->piggyBankTutorial);

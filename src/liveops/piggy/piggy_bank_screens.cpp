@@ -2,13 +2,17 @@
 
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "core/audio/audio_controller.h"
 #include "core/utils.h"
 #include "engine/motion/animator.h"
+#include "engine/motion/rig.h"
 #include "engine/motion/tween.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/image.h"
 #include "liveops/rewards/pack_button.h"
+#include "widgets/currency/currency_state.h"
 #include "widgets/effects/button_effect.h"
 #include "widgets/popup_queue/queue_popup_controller.h"
 
@@ -47,6 +51,11 @@ double Deadline(PiggyBankController& controller) {
 
 }  // namespace
 
+std::string_view PiggyFill(int progress, const PiggyPack* pack) {
+    if (progress <= 0) return "empty";
+    return pack && progress >= pack->milestone2 ? "full" : "filling";
+}
+
 std::string PiggyCountDownText(double seconds) {
     const auto whole = static_cast<long long>(std::max(0.0, std::trunc(seconds)));
     return FillPlaceholders("{0:D2}:{1:D2}:{2:D2}", {std::to_string(whole / 3600), std::to_string(whole / 60 % 60),
@@ -81,6 +90,11 @@ Routine PiggyBankIcon::CheckVisible() {
         countDownRoutine.Stop();
         object().SetActive(false);
         co_return;
+    }
+    if (picture) {
+        const std::string sprite = fmt::format(
+            "piggy/icon_piggy_{}", PiggyFill(controller->PiggyProgress().progress, controller->CurrentPack()));
+        picture->sprite = FindSprite(sprite);
     }
     const bool lastDay = Deadline(*controller) - Utils::Now() < piggy::DEADLINE_SECONDS;
     Show(countDownPanel, lastDay);
@@ -147,7 +161,11 @@ void PiggyBankPanel::InitPanel(const PiggyPack& pack) {
         if (sliderBarThreshold->handle) sliderBarThreshold->handle->object().SetActive(!buyable);
     }
     if (sliderBarProgress) sliderBarProgress->SetValue(float(progress) / capacity);
-    if (skeleton) skeleton->PlayAnimation(buyable ? "jumpin_loop" : "jumpin_loop_x", false);
+    if (skeleton) {
+        // The piggy shows its fill; one that can be broken wiggles for joy, any other hops in and breathes.
+        skeleton->SetMachineSkin(PiggyFill(progress, &pack));
+        skeleton->PlayAnimation(buyable ? "jumpin_loop" : "jumpin_loop_x", false);
+    }
     if (btnBuy) buyable ? EnableButton(*btnBuy) : DisableButton(*btnBuy);
     countDownRoutine.Stop();
     if (buyable) countDownRoutine = Start(CountDown());
@@ -223,6 +241,16 @@ void PiggyBankInteractionPanel::Play(std::string_view anim) {
     if (skeleton) skeleton->PlayAnimation(anim, false);
 }
 
+void PiggyBankInteractionPanel::Dress(std::string_view fill) {
+    if (skeleton) skeleton->SetMachineSkin(fill);
+}
+
+std::optional<Vec2> PiggyBankInteractionPanel::GemCounter() const {
+    const auto bar = CurrencyState::Find();
+    if (!bar || !bar->gemIcon || !bar->gemIcon->active()) return std::nullopt;
+    return bar->gemIcon->WorldPosition();
+}
+
 Routine PiggyBankInteractionPanel::Run() {
     co_await EndOfFrame{};
     if (state == COMPLETE) {
@@ -237,11 +265,21 @@ Routine PiggyBankInteractionPanel::Run() {
 Routine PiggyBankInteractionPanel::AddGem() {
     const auto controller = PiggyBankController::Find();
     const PiggyPack* pack = controller ? controller->CurrentPack() : nullptr;
-    const bool belowFirst = !pack || controller->PiggyProgress().progress < pack->milestone1;
-    Play(belowFirst ? "jumpin_x" : "jumpin");
-    co_await RealSeconds{1.5};
-    Play(belowFirst ? "suckindiamond_x" : "suckindiamond");
+    const int progress = controller ? controller->PiggyProgress().progress : 0;
     const int step = pack ? pack->step : 0;
+    // The piggy comes in as it was before this win, and takes its new look as the gem lands in it.
+    Dress(PiggyFill(std::max(0, progress - step), pack));
+    const bool belowFirst = !pack || progress < pack->milestone1;
+    Play(belowFirst ? HOP_LOW : HOP);
+    co_await RealSeconds{1.5};
+    if (skeleton) {
+        if (Rig* rig = skeleton->object().Get<Rig>()) {
+            rig->onEvent.Add(*this, [this, fill = std::string(PiggyFill(progress, pack))](std::string_view event) {
+                if (event == "landed") Dress(fill);
+            });
+        }
+    }
+    Play(belowFirst ? DROP_LOW : DROP);
     tween::Value(*this, 0, step, {.seconds = 1.5f, .clock = TimeBase::Real}, [label = textGem](double value) {
         if (label) label->SetText(FillPlaceholders("+{0}", {std::to_string(int(value))}));
     });
@@ -252,9 +290,10 @@ Routine PiggyBankInteractionPanel::AddGem() {
 }
 
 Routine PiggyBankInteractionPanel::Complete() {
-    Play("jumpin");
+    Dress("full");
+    Play(HOP);
     co_await RealSeconds{1.5};
-    Play("suckindiamond");
+    Play(DROP);
     co_await RealSeconds{2};
     if (completeFx) Instantiate(completeFx);
     const auto controller = PiggyBankController::Find();
@@ -270,23 +309,30 @@ Routine PiggyBankInteractionPanel::Complete() {
 }
 
 Routine PiggyBankInteractionPanel::Break() {
-    Play("jumpin");
+    // The gems were credited with the purchase; what follows is only for the eye.
+    const auto controller = PiggyBankController::Find();
+    Dress(controller ? PiggyFill(controller->PiggyProgress().progress, controller->CurrentPack()) : "full");
+    Play(HOP);
     co_await RealSeconds{1};
     if (const auto audio = AudioController::Find(); audio && rewardClip) audio->PlaySfx(rewardClip, false, 0);
     co_await RealSeconds{0.5};
-    Play("break");
-    if (skeleton) skeleton->AddAnimation("break_loop", false, 0);
+    Play(BREAK_CLIP);
+    if (skeleton) skeleton->AddAnimation(BROKEN, true, 0);
     co_await RealSeconds{4};
     if (Animator* animator = object().Get<Animator>()) animator->Play("Disappear");
     co_await RealSeconds{0.2};
-    const Vec2 origin = skeleton ? skeleton->object().WorldPosition() : object().WorldPosition();
+    // From the belly, where the rig's gems burst out.
+    Vec2 origin = skeleton ? skeleton->object().WorldPosition() : object().WorldPosition();
+    if (skeleton && skeleton->object().Find("Burst")) origin = skeleton->object().Find("Burst")->WorldPosition();
+    const std::optional<Vec2> counter = GemCounter();
     for (int i = 0; gemProp && i < BURST_GEMS; ++i) {
         Object& gem = InstantiateAt(origin, gemProp);
         const float seconds = 0.5f + 0.06f * float(i);
         const Vec2 spread{Random().Float(-1.5f, 1.5f), Random().Float(-1.5f, 1.5f)};
         const Vec2 out = origin + spread;
         tween::Move(gem, out, {.seconds = seconds, .ease = Ease::OutStrong});
-        tween::Move(gem, out + Vec2{0, 3}, {.seconds = seconds, .delay = seconds, .ease = Ease::InOut})
+        tween::Move(gem, counter.value_or(out + Vec2{0, 3}),
+                    {.seconds = seconds, .delay = seconds, .ease = Ease::InOut})
             .Then([made = Ref<Object>(gem)] {
                 if (made) Destroy(*made);
             });

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/animation_controllers.h"
 #include "core/messages/message_manager.h"
@@ -8,12 +10,17 @@
 #include "engine/runtime/component.h"
 #include "engine/runtime/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "liveops/piggy/piggy_bank_controller.h"
 #include "widgets/currency/bar_mode.h"
 
 namespace corvessa {
+
+/// The piggy's look for the gems it holds: "empty" with none, "full" at its capacity, "filling" between. These are
+/// the skins of the piggy's rig and the endings of the lobby button's pictures.
+std::string_view PiggyFill(int progress, const PiggyPack* pack);
 
 /// "05:03:09" for a number of seconds: whole hours, then minutes and seconds within them.
 std::string PiggyCountDownText(double seconds);
@@ -25,6 +32,8 @@ public:
     Ref<Object> countDownPanel;
     Ref<Label> countDownText;
     Ref<PiggyBankController> controller;
+    /// The button's picture, which shows how full the piggy is.
+    Ref<Image> picture;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -93,6 +102,11 @@ public:
     Ref<Label> textGem;
     int state = ADD_GEM;
 
+    /// The piggy's clips: it hops in, a gem drops in, it wiggles full, it breaks and then lies in pieces.
+    /// The piggy's clips. A name ending in "_x" is the same motion for a piggy below its first milestone.
+    static constexpr std::string_view HOP = "jumpin", HOP_LOW = "jumpin_x", DROP = "suckindiamond",
+                                      DROP_LOW = "suckindiamond_x", BREAK_CLIP = "break", BROKEN = "break_loop";
+
     void Init(int mode) { state = mode; }
     void InitAddGem() { Init(ADD_GEM); }
     void InitCompletePiggy() { Init(COMPLETE); }
@@ -105,6 +119,9 @@ private:
     Routine Complete();
     Routine Break();
     void Play(std::string_view anim);
+    void Dress(std::string_view fill);
+    /// Where the burst's gems fly to: the gem counter of the currency bar, when there is one.
+    std::optional<Vec2> GemCounter() const;
 };
 
 /// What the tutorial's buttons ask of the piggy.

@@ -1,4 +1,5 @@
 #include "engine/motion/animator.h"
+#include "engine/motion/rig.h"
 #include "engine/ui/box.h"
 #include "engine/ui/image.h"
 #include "engine/ui/stack.h"
@@ -11,9 +12,18 @@ namespace {
 
 constexpr float BAR_WIDTH = 520;
 
-/// The piggy itself; the skeleton component plays its moods on the picture's animator.
-Image& Pig(Object& parent, float size) {
-    return kit::Icon(parent, "Piggy", "piggy/pig", size);
+/// The width of the piggy's rig at scale 1, ears to tail.
+constexpr float RIG_SIZE = 216;
+
+/// The piggy's rig standing in a square of `size`; it shows its fill by its skin and moves by its clips.
+UiSkeletonAnimationController& PigRig(Object& parent, float size) {
+    Object& frame = parent.AddChild("Piggy");
+    Box::Of(frame).Sized(size, size);
+    Object& pig = frame.AddChild("PiggyRig");
+    Box::Of(pig).Sized(0, 0).At(Anchor::BOTTOM, {0, size * 0.1f});
+    pig.scale = Vec2{size / RIG_SIZE};
+    AddUiRig(pig, "piggy");
+    return pig.Add<UiSkeletonAnimationController>();
 }
 
 }  // namespace
@@ -27,7 +37,7 @@ PiggyBankPanel& BuildPiggyBankPanel(Object& parent, bool full) {
     body.align = Align::Center;
     body.gap = 14;
     Stack& top = kit::Row(body, 18, "Top");
-    Pig(top, 200);
+    panel.skeleton = PigRig(top, 200);
     Stack& saved = kit::Column(top, 4, "Saved");
     saved.align = Align::Center;
     kit::Paragraph(saved, Tr("piggy_saved", "Gems saved"), "SavedCaption");
@@ -85,7 +95,7 @@ PiggyBankInteractionPanel& BuildPiggyBankInteraction(Object& parent) {
     Stack& column = kit::Column(root, 10, "Piggy");
     column.align = Align::Center;
     Box::Of(column).CenteredOn(Anchor::CENTER, {0, 0});
-    Pig(column, 300);
+    overlay.skeleton = PigRig(column, 320);
     overlay.textGem = kit::Text(column, "TextGem", "", theme::ON_COLOR.Sized(60));
     Box::Of(*overlay.textGem).Sized(240, 70);
     overlay.gemProp = [](Object& at) -> Object& { return kit::Icon(at, "Gem", "ui/icon_gem", 56).object(); };
@@ -98,7 +108,7 @@ Object& BuildPiggyBankTutorial(Object& parent) {
     auto& holder = root.Add<JunkFunctionHolder>();
     Stack& body = kit::Dialog(root, Tr("piggy_tut_title", "A Piggy Bank!"), 640, kit::Buy);
     body.align = Align::Center;
-    Pig(body, 180);
+    PigRig(body, 180);
     Box::Of(kit::Paragraph(body, Tr("piggy_tut_text",
                                     "From now on every level you win saves gems in your piggy bank. "
                                     "Break it to take them all!")))
@@ -112,10 +122,11 @@ Object& BuildPiggyBankTutorial(Object& parent) {
 }
 
 PiggyBankIcon& BuildPiggyBankIcon(Object& parent) {
-    Button& button =
-        kit::CaptionedButton(parent, "PiggyBankIcon", kit::Buy, "piggy/icon_piggy", Tr("piggy_button", "Piggy"));
+    Button& button = kit::CaptionedButton(parent, "PiggyBankIcon", kit::Buy, "piggy/icon_piggy_filling",
+                                          Tr("piggy_button", "Piggy"));
     Object& slot = *button.object().parent();
     auto& icon = slot.Add<PiggyBankIcon>();
+    if (Object* picture = button.object().Find("Icon")) icon.picture = picture->Get<Image>();
     button.onClick.Add(icon, &PiggyBankIcon::OnClick);
     Label& time = kit::Text(slot, "CountDown", "", theme::ON_COLOR.Sized(20));
     Box::Of(time).Sized(110, 26);
