@@ -67,6 +67,51 @@ TEST_P(EveryHotel, UnderRandomTapsEveryGuestOfTheLastLevelLeavesInTheEnd) {
     }
 }
 
+/// The hotels that open after another.
+class EveryLaterHotel : public EveryHotel {};
+
+TEST_P(EveryLaterHotel, OpensOnceTheHotelBeforeItIsPassedFarEnoughAndItsFirstLevelIsWonByTaps) {
+    const auto levels = LevelDataController::Instance();
+    const auto config = HotelDataController::Instance();
+    const int before = Hotel() - 1;
+    const int requirement = config->GetHotelDataById(before)->requirement;
+    // Every earlier hotel done, and the one before one level short of its requirement: it goes on.
+    const auto passUpTo = [&](int passed) {
+        for (LevelState& level : DataController::Instance()->gameData.levels) {
+            level.level = level.chapterId < before || (level.chapterId == before && level.id <= passed) ? 1 : 0;
+        }
+        DataController::Instance()->SaveData();
+        levels->InitCurrentLevel();
+    };
+    passUpTo(requirement - 1);
+    EXPECT_EQ(levels->currentLevel->chapter, before);
+    EXPECT_EQ(levels->currentLevel->id, requirement);
+
+    passUpTo(requirement);
+    const LevelData* next = levels->currentLevel;
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->chapter, Hotel());
+    EXPECT_EQ(next->id, 1);
+    SceneController::Instance()->LoadScene(config->GetHotelDataById(Hotel())->sceneName + next->suffix, true);
+    driver.Until("TargetState");
+    driver.Tap("Start");
+    EXPECT_EQ(PlayOut(driver), "won");
+    EXPECT_TRUE(DataController::Instance()->GetLevelById(Hotel(), 1)->Passed());
+    // Past 18 levels the win drops gems into the piggy bank first, over the win screen.
+    EXPECT_GT(DataController::Instance()->gameData.piggyProgress->progress, 0);
+    ASSERT_TRUE(driver.RunUntil([] { return !FindObject("PiggyBankInteraction"); }, 5));
+    // The win is paid on the way out, and the hotel's second level comes next.
+    driver.Until("Continue");
+    driver.Tap("Continue");
+    driver.Until(SceneName::MENU);
+    levels->InitCurrentLevel();
+    EXPECT_EQ(levels->currentLevel->chapter, Hotel());
+    EXPECT_EQ(levels->currentLevel->id, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hotels, EveryLaterHotel, testing::Range(2, 7),
+                         [](const auto& test) { return fmt::format("Hotel{}", test.param); });
+
 INSTANTIATE_TEST_SUITE_P(Hotels, EveryHotel, testing::Range(1, 7),
                          [](const auto& test) { return fmt::format("Hotel{}", test.param); });
 

@@ -27,50 +27,10 @@ protected:
         driver.Until("Splash");
     }
 
-    static void PassFirstHotel(int levels) {
-        for (int id = 1; id <= levels; ++id) DataController::Instance()->GetLevelById(1, id)->level = 1;
-        DataController::Instance()->SaveData();
-    }
-
     void Open(int id) { OpenLevel(driver, 2, id); }
 
     std::string PlayOut(const BotStyle& style = {}) { return corvessa::PlayOut(driver, style); }
 };
-
-TEST_F(SecondHotel, OpensOnceTheFirstHotelsRequirementIsPassedAndItsFirstLevelIsWonByTaps) {
-    const auto levels = LevelDataController::Instance();
-    // One level short of the requirement, the first hotel goes on.
-    PassFirstHotel(25);
-    levels->InitCurrentLevel();
-    EXPECT_EQ(levels->currentLevel->chapter, 1);
-    EXPECT_EQ(levels->currentLevel->id, 26);
-
-    PassFirstHotel(26);
-    levels->InitCurrentLevel();
-    const LevelData* next = levels->currentLevel;
-    ASSERT_TRUE(next);
-    EXPECT_EQ(next->chapter, 2);
-    EXPECT_EQ(next->id, 1);
-    const HotelData* hotel = HotelDataController::Instance()->GetHotelDataById(next->chapter);
-    ASSERT_TRUE(hotel);
-    SceneController::Instance()->LoadScene(hotel->sceneName + next->suffix, true);
-    driver.Until("Hotel_2");
-    driver.Until("TargetState");
-    driver.Tap("Start");
-    EXPECT_EQ(PlayOut(), "won");
-    EXPECT_TRUE(DataController::Instance()->GetLevelById(2, 1)->Passed());
-
-    // Past 18 levels the win drops gems into the piggy bank first, over the win screen.
-    EXPECT_EQ(DataController::Instance()->gameData.piggyProgress->progress, 8);
-    ASSERT_TRUE(driver.RunUntil([] { return !FindObject("PiggyBankInteraction"); }, 5));
-    // The win is paid on the way out, and the hotel's second level comes next.
-    driver.Until("Continue");
-    driver.Tap("Continue");
-    driver.Until(SceneName::MENU);
-    levels->InitCurrentLevel();
-    EXPECT_EQ(levels->currentLevel->chapter, 2);
-    EXPECT_EQ(levels->currentLevel->id, 2);
-}
 
 TEST_F(SecondHotel, TaxiGuestsRideAwayAndTheAvocadoBarTopsWhatItIsBrought) {
     Open(14);

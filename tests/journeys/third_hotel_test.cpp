@@ -28,15 +28,6 @@ protected:
         driver.Until("Splash");
     }
 
-    /// The first hotel all passed, and the second up to `levels`.
-    static void PassUpTo(int levels) {
-        const auto data = DataController::Instance();
-        for (int id = 1; id <= LevelDataController::Instance()->GetTotalHotelLevels(1); ++id)
-            data->GetLevelById(1, id)->level = 1;
-        for (int id = 1; id <= levels; ++id) data->GetLevelById(2, id)->level = 1;
-        data->SaveData();
-    }
-
     static void SeeTutorials() {
         auto& seen = DataController::Instance()->gameData.tutorialsData;
         for (const int id : {110, 120, 121, 122, 136, 137, 138}) seen.push_back(id);
@@ -47,37 +38,6 @@ protected:
 
     std::string PlayOut(const BotStyle& style = {}) { return corvessa::PlayOut(driver, style); }
 };
-
-TEST_F(ThirdHotel, OpensOnceTheSecondHotelsRequirementIsPassedAndItsFirstLevelIsWonByTaps) {
-    const auto levels = LevelDataController::Instance();
-    const int requirement = HotelDataController::Instance()->GetHotelDataById(2)->requirement;
-    PassUpTo(requirement - 1);
-    levels->InitCurrentLevel();
-    EXPECT_EQ(levels->currentLevel->chapter, 2);
-    EXPECT_EQ(levels->currentLevel->id, requirement);
-
-    PassUpTo(requirement);
-    levels->InitCurrentLevel();
-    const LevelData* next = levels->currentLevel;
-    ASSERT_TRUE(next);
-    EXPECT_EQ(next->chapter, 3);
-    EXPECT_EQ(next->id, 1);
-    const HotelData* hotel = HotelDataController::Instance()->GetHotelDataById(next->chapter);
-    ASSERT_TRUE(hotel);
-    SceneController::Instance()->LoadScene(hotel->sceneName + next->suffix, true);
-    driver.Until("Hotel_3");
-    driver.Until("TargetState");
-    driver.Tap("Start");
-    EXPECT_EQ(PlayOut(), "won");
-    EXPECT_TRUE(DataController::Instance()->GetLevelById(3, 1)->Passed());
-    ASSERT_TRUE(driver.RunUntil([] { return !FindObject("PiggyBankInteraction"); }, 5));
-    driver.Until("Continue");
-    driver.Tap("Continue");
-    driver.Until(SceneName::MENU);
-    levels->InitCurrentLevel();
-    EXPECT_EQ(levels->currentLevel->chapter, 3);
-    EXPECT_EQ(levels->currentLevel->id, 2);
-}
 
 TEST_F(ThirdHotel, CocoaIsPouredAtTheKettleAndTakenAtTheCounterAndGardenGuestsGoOnToTheirRooms) {
     SeeTutorials();
