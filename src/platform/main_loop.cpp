@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/base/log.h"
 #include "engine/graphics/draw_order.h"
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
@@ -48,6 +49,9 @@ bool MainLoop::Step() {
         DrawFrame(drawList_);
         window_.Draw(drawList_);
         window_.Present();
+        // One line that start-up measurements wait for.
+        if (!shownOnce_) Log::Info("First frame shown");
+        shownOnce_ = true;
     }
 
     const bool wantsText = Input::Instance().keyboardFocus() != nullptr;

@@ -26,7 +26,7 @@ private:
     Runtime& runtime_;
     Window& window_;
     DrawList drawList_;
-    bool open_ = true, focused_ = true, minimised_ = false;
+    bool open_ = true, focused_ = true, minimised_ = false, shownOnce_ = false;
 };
 
 }  // namespace corvessa
