@@ -46,6 +46,7 @@ std::optional<std::string> SubjectOf(SdkTokens& tokens, const HttpRequest& reque
     return subject->substr(kind.size());
 }
 
+/// The backend's sign-in and cloud-save answers.
 class AccountRoutes {
 public:
     explicit AccountRoutes(std::shared_ptr<SdkTokens> tokens) : tokens_(std::move(tokens)) {}

@@ -104,6 +104,7 @@ struct ReportBody {
     }
 };
 
+/// The backend's answers about adverts: campaigns, creatives and reports.
 class AdRoutes {
 public:
     AdRoutes(const Path& folder, const Path& creatives, BackendClock clock)

@@ -22,6 +22,7 @@ struct InHouseAd {
     JSON_FIELDS(type, name, installLink)
 };
 
+/// A campaign of in-house ads, as the backend hands it out: its ads, and the install link they share.
 struct InHouseCampaign {
     std::string id;
     std::string installLink;
@@ -40,6 +41,7 @@ struct PromotedImage {
     JSON_FIELDS(type, name, targetUrl, pknId, id)
 };
 
+/// A cross-promotion campaign: the promoted app, where a tap leads, and its creatives.
 struct PromotedCampaign {
     std::string id;
     std::string pknId;

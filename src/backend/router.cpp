@@ -16,6 +16,7 @@ std::pair<std::string_view, std::string_view> Cut(std::string_view text, char ma
     return {text.substr(0, at), text.substr(at + 1)};
 }
 
+/// A URL cut into its origin, path and query.
 struct UrlParts {
     std::string_view origin, path, query;
 };

@@ -35,6 +35,7 @@ std::optional<std::string> EventFault(const Json& event) {
     return std::nullopt;
 }
 
+/// The backend's answers to the SDK: login, configuration, user properties and gift codes.
 class SdkRoutes {
 public:
     explicit SdkRoutes(std::shared_ptr<SdkTokens> tokens)

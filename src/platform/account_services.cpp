@@ -60,6 +60,7 @@ void MemorySecureStore::Remove(std::string_view key) {
 // The keyring. libsecret's few calls are declared here as the library exports them, so that the game neither links it
 // nor needs its headers where there is no keyring.
 
+/// The keyring library, loaded when the game starts, and the calls the store makes.
 struct KeyringSecureStore::Library {
     struct Attribute {
         const char* name;

@@ -19,6 +19,7 @@ inline constexpr Color CREAM = Color::Hex(0xfff6e8);
 inline constexpr Color GOLD = Color::Hex(0xffd45c);
 inline constexpr Color DIM = Color::Hex(0x14081a, 0.72f);
 
+/// A stand-in's card, shown over the game on a screen of its own.
 struct Overlay {
     /// On a screen of its own.
     Object& root;

@@ -14,6 +14,7 @@ struct SDL_Window;
 
 namespace corvessa {
 
+/// How a window is opened.
 struct WindowOptions {
     Vec2 size{1280, 720};
     bool fullscreen = false;

@@ -43,6 +43,7 @@ struct NuvexLoginInfo {
     bool IsValid() const { return !appId.empty() && !deviceId.empty() && !version.empty(); }
 };
 
+/// The backend's answer to a login: the token, the server's time and the user.
 struct NuvexLoginResponse {
     std::string accessToken;
     /// The server's UTC time in ticks of 100 ns.
@@ -53,6 +54,7 @@ struct NuvexLoginResponse {
     JSON_FIELDS(accessToken, utcTime, userId, logBatchSize, delayTimeSendScore)
 };
 
+/// The backend's configuration for this app: its environment and its data.
 struct NuvexConfigResponse {
     NuvexEnvironment environment = NuvexEnvironment::Production;
     std::string data;
@@ -65,6 +67,7 @@ struct NuvexErrorMessage {
     JSON_FIELDS(Message)
 };
 
+/// One message of the user's mailbox.
 struct NuvexMailBoxItem {
     bool read = false;
     bool used = false;

@@ -7,6 +7,7 @@
 namespace corvessa {
 namespace {
 
+/// The user's mailbox, as the backend sends it.
 struct MailBox {
     std::vector<NuvexMailBoxItem> Items;
     JSON_FIELDS(Items)

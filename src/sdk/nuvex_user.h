@@ -32,6 +32,7 @@ const char* Name(PropertyPreset preset);
 /// A value as it travels, in its own JSON type.
 using NuvexPropertyValue = std::variant<std::string, std::int64_t, double, bool>;
 
+/// A user property and its value.
 struct NuvexProperty {
     PropertyPreset name;
     NuvexPropertyValue value;
@@ -55,6 +56,7 @@ std::string PropertyUrl();
 /// Asks the backend whether a gift code holds, and hands back the gift it grants.
 namespace ValidatorGiftCode {
 
+/// What a gift code grants, or why it grants nothing.
 struct GiftCodeData {
     /// The JSON of the granted pack.
     std::string gift;
@@ -63,6 +65,7 @@ struct GiftCodeData {
     JSON_FIELDS(gift, giftType, message)
 };
 
+/// The backend's answer to a gift code.
 struct GiftCodeResult {
     /// 1: refused.
     int code = 0;

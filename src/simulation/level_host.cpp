@@ -6,6 +6,7 @@
 namespace corvessa {
 namespace {
 
+/// The level that hosts the simulation, and where its counts go meanwhile.
 struct Link {
     Ref<LevelHost> host;
     /// Where counts go when no level is running.

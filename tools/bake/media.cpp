@@ -20,6 +20,7 @@ constexpr int VIDEO_QUALITY = 3;
 /// A key frame every two seconds, so that a player that starts again finds one soon.
 constexpr int KEY_FRAME_SPACING = 2 * VideoWriter::FRAMES_A_SECOND;
 
+/// Lets go of the encoder's objects.
 struct Deleter {
     void operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
     void operator()(AVFrame* frame) const { av_frame_free(&frame); }
@@ -117,6 +118,7 @@ void WriteJpeg(const Image& image, const std::filesystem::path& file) {
     if (!stream) throw BakeError(file, "cannot be written");
 }
 
+/// The encoder, its stream and the frame being encoded.
 struct VideoWriter::Encoder {
     std::filesystem::path file;
     Owned<AVFormatContext> format;

@@ -13,6 +13,7 @@ namespace corvessa::bake {
 /// How a key is reached from the one before it.
 enum class Ease { Linear, In, Out, InOut, InBack, OutBack, OutBounce, Step };
 
+/// A key of an animated value: when, what, and how it eases to the next.
 struct Key {
     double seconds = 0;
     double value = 0;

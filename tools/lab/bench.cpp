@@ -35,6 +35,7 @@ double P99(std::vector<double> samples) {
     return samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
 }
 
+/// The times of the frames measured, and the most draw calls of any.
 struct Frames {
     std::vector<double> logic, frame;
     int drawCalls = 0;

@@ -9,6 +9,7 @@
 
 namespace corvessa {
 
+/// What a campaign plays, and how.
 struct CampaignOptions {
     /// One hotel's levels; 0 for every hotel's, one after another, as a player comes to them.
     int hotel = 0;
@@ -44,6 +45,7 @@ struct HotelMargins {
     JSON_FIELDS(hotel, levels, won, lowest, median)
 };
 
+/// What a campaign came to: the levels won, each hotel's margins, the upgrades left unpaid.
 struct CampaignReport {
     int levels = 0, won = 0;
     std::vector<HotelMargins> hotels;

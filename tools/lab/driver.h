@@ -17,6 +17,7 @@ namespace corvessa {
 
 class Window;
 
+/// How the driver starts the game: its seed, its clock and its files.
 struct DriverOptions : RunOptions {
     std::uint64_t seed = 1;
     DateTime now{2027, 1, 4, 10};

@@ -18,6 +18,7 @@ struct Exhibit {
 /// Every screen, panel and hotel of the game.
 std::vector<Exhibit> Exhibits();
 
+/// Which exhibits the gallery takes, at which size and in which language.
 struct GalleryOptions {
     /// Where the pictures go. Without one, each exhibit is checked and no picture is taken.
     Path folder;
@@ -27,6 +28,7 @@ struct GalleryOptions {
     std::vector<std::string> only;
 };
 
+/// What the gallery found: pictures taken, labels clipped, assets missing, errors.
 struct GalleryReport {
     int pictures = 0;
     int clippedLabels = 0;

@@ -55,6 +55,7 @@ std::vector<Vec2> TappableSpots() {
     return spots;
 }
 
+/// One run of the monkey: its own data folder and game, its random taps, and the levels it has passed.
 class Run {
 public:
     Run(std::uint64_t seed, const MonkeyOptions& monkey, MonkeyReport& report)

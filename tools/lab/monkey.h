@@ -8,6 +8,7 @@
 
 namespace corvessa {
 
+/// Which runs the monkey makes, and how long each lasts.
 struct MonkeyOptions {
     /// The first seed; each further run takes the next.
     std::uint64_t seed = 1;
@@ -30,6 +31,7 @@ struct MonkeyFault {
     JSON_FIELDS(seed, at, kind, detail, scene)
 };
 
+/// What the monkey did, and every fault it found.
 struct MonkeyReport {
     int seeds = 0;
     int actions = 0;

@@ -2,7 +2,7 @@
 # The real game in a window on Xvfb, drawn by Mesa's software driver: how long until its first frame, and how much
 # memory it takes at most while a new player goes from the title screen through the first level into the second.
 # Usage: tools/measure/window.sh [BUILD]   (BUILD defaults to build/release)
-# Prints: first_frame_ms=N peak_rss_mb=N
+# Prints: first_frame_ms=N peak_rss_mb=N. Fails if the player gets stuck, the game exits badly or logs an error.
 set -euo pipefail
 bin=${1:-build/release}/bin
 scratch=$(mktemp -d)
@@ -30,9 +30,9 @@ export DISPLAY=:$(cat "$scratch/display")
 # Each line of the log with the moment it was written, in milliseconds since the epoch.
 stamp() { while IFS= read -r line; do echo "$(date +%s%3N) $line"; done; }
 started=$(date +%s%3N)
-"$bin/corvessa" --data-dir "$scratch/data" --size 1280x720 2> >(stamp >"$scratch/log") &
+"$bin/corvessa" --data-dir "$scratch/data" --size 1280x720 2> >(stamp >"$scratch/log" 2>/dev/null) &
 game=$!
-eventually "the first frame" grep -q 'First frame shown' "$scratch/log"
+eventually "the first frame" grep -qs 'First frame shown' "$scratch/log"
 first_frame=$(($(grep -m1 'First frame shown' "$scratch/log" | cut -d' ' -f1) - started))
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Hotel Corvessa$'); }
@@ -73,5 +73,6 @@ sleep 3
 
 peak=$(awk '/^VmHWM:/ { printf "%d", $2 / 1024 }' "/proc/$game/status")
 kill -TERM "$game"
-wait "$game" || fail "exit status $?"
+wait "$game" || fail "exit status $?: $(cat "$scratch/log")"
+! grep ' error: ' "$scratch/log" || fail "errors in the log"
 echo "first_frame_ms=$first_frame peak_rss_mb=$peak"

@@ -6,6 +6,7 @@
 namespace corvessa {
 namespace {
 
+/// Where documents come from: the source the game wired in, and the built-in copies under it.
 struct Sources {
     Ref<DocumentSource> wired;
     DocumentSource builtIn;

@@ -11,6 +11,7 @@
 namespace corvessa {
 namespace {
 
+/// The bus of the running game.
 struct LiveBus {
     Ref<MessageManager> instance;
 };

@@ -11,11 +11,13 @@
 namespace corvessa {
 namespace {
 
+/// What the bake wrote down about a sound.
 struct BakedSound {
     float seconds = 0;
     JSON_FIELDS(seconds)
 };
 
+/// The sounds loaded so far, by name.
 struct LoadedSounds {
     NameMap<AudioClip> byName;
 };

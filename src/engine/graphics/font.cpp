@@ -21,6 +21,7 @@ constexpr int MARGIN = 2;
 /// In ems. The typeface's own space is so narrow that outlined words run together.
 constexpr float SPACE = 0.25f;
 
+/// The fonts loaded so far, one a weight.
 struct LoadedFonts {
     std::array<std::optional<Font>, 2> byWeight;
 };
@@ -33,6 +34,7 @@ Bitmap ClearWhite(int width, int height) {
 
 }  // namespace
 
+/// A font's face, its outline stroker and its measures.
 struct Font::Face {
     FT_Library library = nullptr;
     FT_Face face = nullptr;

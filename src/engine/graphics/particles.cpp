@@ -5,6 +5,7 @@
 namespace corvessa {
 namespace {
 
+/// The particles' own random source, so that effects leave the game's draws alone.
 struct ParticleRandom : RandomSource {
     ParticleRandom() : RandomSource(1) {}
 

@@ -12,29 +12,34 @@
 namespace corvessa {
 namespace {
 
+/// A page of a baked atlas, as the bake wrote it down.
 struct BakedPage {
     std::string file;
     float width = 1, height = 1;
     JSON_FIELDS(file, width, height)
 };
 
+/// A sprite of a baked atlas: its page, rectangle, size, pivot and slices.
 struct BakedSprite {
     int page = 0;
     std::vector<float> rect, size, pivot, slice;
     JSON_FIELDS(page, rect, size, pivot, slice)
 };
 
+/// A baked atlas's pages and sprites, as the bake wrote them down.
 struct BakedAtlas {
     std::vector<BakedPage> pages;
     NameMap<BakedSprite> sprites;
     JSON_FIELDS(pages, sprites)
 };
 
+/// A loaded atlas: its pages' textures and its sprites.
 struct Atlas {
     std::deque<Texture> pages;
     NameMap<Sprite> sprites;
 };
 
+/// The atlases loaded so far, by name.
 struct LoadedAtlases {
     NameMap<Atlas> byName;
 };

@@ -14,6 +14,7 @@ namespace {
 
 using Channel = Clip::Channel;
 
+/// The clip sets loaded so far, by name.
 struct LoadedClipSets {
     NameMap<ClipSet> byName;
 };

@@ -33,10 +33,11 @@ struct EndOfFrame {};
 struct Seconds {
     double seconds;
 };
+/// Real time.
 struct RealSeconds {
     double seconds;
 };
-/// Real time.
+/// Real time, in milliseconds.
 struct Milliseconds {
     double milliseconds;
 };
@@ -63,6 +64,7 @@ class Routine;
 
 namespace coroutines {
 
+/// What a suspended routine waits for, and until when.
 struct Wait {
     enum class Kind { Frame, EndOfFrame, GameTime, RealTime, Condition };
 
@@ -75,6 +77,7 @@ Task& Register(std::coroutine_handle<> root, Component* owner, bool stopsWithObj
 void Suspend(Task& task, std::coroutine_handle<> at, Wait wait);
 void LogFailure(const Task& task);
 
+/// Suspends the awaiting routine until its wait is over.
 struct WaitAwaiter {
     Task* task;
     Wait wait;
@@ -84,6 +87,7 @@ struct WaitAwaiter {
     void await_resume() const {}
 };
 
+/// Suspends the awaiting routine until the future is settled, and hands on its value.
 template <class T>
 struct FutureAwaiter : WaitAwaiter {
     Future<T> future;
@@ -183,6 +187,7 @@ struct Detached {
     struct promise_type : coroutines::EagerPromise<Detached, promise_type> {};
 };
 
+/// Runs an awaited routine as part of the awaiting one, which resumes when it ends.
 struct coroutines::RoutineAwaiter : std::suspend_always {
     Task* task;
     Routine routine;

@@ -50,11 +50,13 @@ struct BackendCredential {
     std::string rawNonce, authorizationCode;
 };
 
+/// Who the hosted backend knows the player as.
 struct BackendUser {
     std::string userId;
     std::string displayName;
 };
 
+/// How a sign-in with the hosted backend ended, and as whom.
 struct BackendSignInResult {
     enum class Status { Completed, Canceled, Faulted };
     Status status = Status::Faulted;
@@ -109,6 +111,7 @@ struct AppleAuthResult {
 
 enum class AppleCredentialState { Revoked, Authorized, NotFound, Transferred };
 
+/// The state of an Apple credential, or why it could not be asked for.
 struct AppleCredentialStateResult {
     std::optional<AppleCredentialState> state;
     std::string errorCode, errorText;

@@ -10,6 +10,7 @@
 
 namespace corvessa {
 
+/// One named value of an analytics event.
 struct AnalyticsParameter {
     std::string name;
     std::variant<std::int64_t, double, std::string> value;

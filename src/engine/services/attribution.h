@@ -8,6 +8,7 @@
 
 namespace corvessa {
 
+/// An event reported to the attribution service.
 struct AttributionEvent {
     /// What the service knows this event by.
     std::string token;

@@ -24,6 +24,7 @@ public:
     virtual Future<ConsentFault> Show() = 0;
 };
 
+/// A consent form that was loaded, or why none was.
 struct ConsentFormResult {
     /// Null with a fault.
     std::shared_ptr<ConsentForm> form;

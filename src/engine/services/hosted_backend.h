@@ -22,6 +22,7 @@ public:
     virtual Future<DependencyStatus> CheckDependencies() = 0;
 };
 
+/// How a fetch of the remote configuration ended.
 struct FetchResult {
     /// Why there are no new values.
     std::optional<std::string> fault;

@@ -24,6 +24,7 @@ inline constexpr std::string_view LOCAL_BACKEND_URL = "http://local-backend.inva
 /// slash, or `LOCAL_BACKEND_URL` when it is empty.
 std::string HostUrl(std::string_view settingName);
 
+/// An HTTP request as the game sends it.
 struct HttpRequest {
     std::string method = "GET";
     std::string url;
@@ -35,6 +36,7 @@ struct HttpRequest {
     std::size_t maxResponseBytes = std::size_t{32} << 20;
 };
 
+/// The answer to an HTTP request, or why there was none.
 struct HttpResponse {
     /// 0 when no whole answer arrived; `error` then says why.
     int status = 0;

@@ -17,6 +17,7 @@ struct NotificationChannel {
     std::vector<int> vibrationPattern;
 };
 
+/// A local notification to show at a given moment.
 struct Notification {
     int id = 0;
     std::string title, body;

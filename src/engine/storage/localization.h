@@ -81,6 +81,7 @@ Phrase Tr(std::string key, std::optional<std::string> fallback = std::nullopt);
 
 }  // namespace corvessa
 
+/// Lets a phrase be formatted as its text.
 template <>
 struct fmt::formatter<corvessa::Phrase> {
     constexpr auto parse(format_parse_context& context) { return context.begin(); }

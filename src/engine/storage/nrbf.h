@@ -7,6 +7,7 @@
 /// MS-NRBF streams whose root is a single string: the envelope of the save file and the ad files.
 namespace corvessa::nrbf {
 
+/// A stream that does not hold what the format allows.
 struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

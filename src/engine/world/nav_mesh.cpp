@@ -82,6 +82,7 @@ Owned<rcPolyMesh> TracePolygons(const FloorPlan& plan) {
 
 }  // namespace
 
+/// The navigation mesh and its query.
 struct NavMesh::Mesh {
     struct Spot {
         dtPolyRef polygon = 0;

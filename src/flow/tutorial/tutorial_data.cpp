@@ -58,6 +58,7 @@ void CheckTrigger(const TutorialTriggerData& trigger, const TutorialsDocument& d
     Require(document.tutorials.contains(trigger.tutorial), "trigger {} names no tutorial of the document", trigger.id);
 }
 
+/// The tutorials document, read once.
 struct CachedTutorials {
     std::optional<TutorialsDocument> document;
 };

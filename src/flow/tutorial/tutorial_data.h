@@ -33,6 +33,7 @@ struct TutorialStepData {
     JSON_FIELDS(kind, key, delay, message, look, title, icon, tap, point, blocks)
 };
 
+/// One tutorial: its steps, in order.
 struct TutorialData {
     std::vector<TutorialStepData> steps;
     JSON_FIELDS(steps)

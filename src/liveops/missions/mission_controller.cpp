@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::string_view TARGETS = "mission_targets";
 
+/// The remote document's targets of the daily missions.
 struct MissionTargetConfig {
     std::vector<int> missionTargets;
     JSON_FIELDS(missionTargets)

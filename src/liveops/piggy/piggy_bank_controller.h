@@ -47,6 +47,7 @@ double FarFuture(double now);
 /// Starts a new cycle: empty, without a deadline, its tier moved by how the last cycle ended.
 void SetUpData(PiggyProgress& progress, int playerClass, double now);
 
+/// What a won level did to the piggy bank.
 struct WinResult {
     /// Gems were added.
     bool counted = false;

@@ -13,6 +13,7 @@
 namespace corvessa {
 namespace {
 
+/// How a skin's bonus of one kind is worded.
 struct BonusWords {
     std::string_view unit, key, fallback;
 };

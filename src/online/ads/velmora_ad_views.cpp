@@ -51,6 +51,7 @@ bool ParseDecimal(std::string_view text, int& value) {
     return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
+/// A hotel and a level, as "<hotel>_<level>" names them: where adverts begin.
 struct Gate {
     int chapter = 0, level = 0;
 };

@@ -32,6 +32,7 @@ std::string Reason(int code) {
     return text;
 }
 
+/// Lets go of the decoder's objects.
 struct Deleter {
     void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
     void operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
@@ -45,6 +46,7 @@ using Owned = std::unique_ptr<T, Deleter>;
 
 }  // namespace
 
+/// An open video: its file, its decoder, and the frame being decoded.
 struct CorvessaVideo {
     Owned<AVFormatContext> format;
     Owned<AVCodecContext> codec;

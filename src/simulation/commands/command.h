@@ -143,6 +143,7 @@ public:
     bool IsCompleted() override { return isCompleted; }
 };
 
+/// Plays one of the actor's animations, mirrored or not, and ends with it.
 class AnimateCommand : public Command {
 public:
     std::string anim;

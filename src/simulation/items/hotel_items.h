@@ -86,11 +86,13 @@ private:
     static bool Holds(const std::vector<int>& ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
 };
 
+/// The foods that the hotels serve, by id.
 class FoodFactory : public ItemFactory<FoodFactory, Food> {
 public:
     FoodType GetFoodType(int id) const;
 };
 
+/// The products that stations make, by id, and what serving each pays.
 class ProductFactory : public ItemFactory<ProductFactory, HotelProduct> {
 public:
     /// What serving product `id` pays; 0 when there is none.
