@@ -28,8 +28,8 @@ std::string FaultOf(const HttpResponse& response) {
             if (body->is_object() && body->contains("Message") && (*body)["Message"].is_string()) {
                 return fmt::format("{} ({})", (*body)["Message"].get<std::string>(), response.Failure());
             }
+            // NOLINTNEXTLINE(bugprone-empty-catch): a body that is no JSON leaves the status to say it
         } catch (const JsonError&) {
-            // The status alone says it.
         }
     }
     return response.Failure();
@@ -197,7 +197,8 @@ void KeyringSecureStore::Remove(std::string_view key) {
 
 // The host
 
-void AccountHost::Send(std::string method, std::string path, std::string body, std::string token, Answer answer) {
+void AccountHost::Send(std::string method, const std::string& path, std::string body, const std::string& token,
+                       Answer answer) {
     HttpRequest request{.method = std::move(method), .url = HostUrl(HOST_SETTING) + path, .body = std::move(body)};
     request.headers.emplace_back("Content-Type", "application/json");
     if (!token.empty()) request.headers.emplace_back("Authorization", "Bearer " + token);
@@ -408,7 +409,7 @@ Future<AppleCredentialStateResult> UnsupportedAppleSignIn::CredentialState(std::
         {.errorCode = "NotHandled", .errorText = "Sign in with Apple is not available on this platform"});
 }
 
-void ProvideAccountServices(Services& services, std::shared_ptr<SecureStore> secrets) {
+void ProvideAccountServices(Services& services, const std::shared_ptr<SecureStore>& secrets) {
     const auto host = std::make_shared<AccountHost>();
     const auto auth = std::make_shared<HttpBackendAuth>(host);
     services.Provide<SecureStore>(secrets);

@@ -58,7 +58,7 @@ class AccountHost {
 public:
     using Answer = std::function<void(const HttpResponse&)>;
 
-    void Send(std::string method, std::string path, std::string body, std::string token, Answer answer);
+    void Send(std::string method, const std::string& path, std::string body, const std::string& token, Answer answer);
     void Poll();
 
 private:
@@ -166,6 +166,6 @@ public:
 
 /// Provides the account's services over one store of secrets: the sign-in dialog as the sign-in platform, the backend's
 /// sign-in and database on the account host, and no Apple sign-in.
-void ProvideAccountServices(Services& services, std::shared_ptr<SecureStore> secrets);
+void ProvideAccountServices(Services& services, const std::shared_ptr<SecureStore>& secrets);
 
 }  // namespace corvessa

@@ -54,7 +54,8 @@ void NuvexAdManager::ShowVideoAds(Action onUserEarnedReward, Action onAdClosed) 
     const Ref<NuvexAdManager> self = this;
     NuvexAds::GetAdSource(
         kind,
-        [self, onUserEarnedReward, onAdClosed](AdSourceType answer) {
+        [self, onUserEarnedReward = std::move(onUserEarnedReward),
+         onAdClosed = std::move(onAdClosed)](AdSourceType answer) {
             if (self) self->ChooseVideo(answer, onUserEarnedReward, onAdClosed);
         },
         [self] {
@@ -66,7 +67,7 @@ void NuvexAdManager::ShowInterstitial(Action onShowCompleted) {
     const NuvexAdsType kind = Orientation() == ScreenOrientation::LandscapeLeft ? NuvexAdsType::AdFullLandscape
                                                                                 : NuvexAdsType::AdFullPortrait;
     const Ref<NuvexAdManager> self = this;
-    NuvexAds::GetAdSource(kind, [self, onShowCompleted](AdSourceType answer) {
+    NuvexAds::GetAdSource(kind, [self, onShowCompleted = std::move(onShowCompleted)](AdSourceType answer) {
         if (self) self->ChooseInterstitial(answer, onShowCompleted);
     });
 }

@@ -130,8 +130,8 @@ AdSourceType NuvexAds::ParseAdSource(std::string_view body) {
     return AdSourceType(value);
 }
 
-void NuvexAds::GetAdSource(NuvexAdsType type, std::function<void(AdSourceType)> onComplete,
-                           std::function<void()> onNoAnswer) {
+void NuvexAds::GetAdSource(NuvexAdsType type, const std::function<void(AdSourceType)>& onComplete,
+                           const std::function<void()>& onNoAnswer) {
     const Ref<NuvexCoreBase> core = NuvexCoreBase::GetInstance();
     if (!core) {
         if (onNoAnswer) onNoAnswer();

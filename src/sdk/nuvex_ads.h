@@ -118,8 +118,8 @@ void ActionAds(ActionAdsData::AdsActionType act, NuvexAdsType type, const std::s
                std::function<void()> onComplete = {}, ErrorCallback errorCallback = {});
 /// Any failure that reaches an answer, and a body that is no number, give `OutHouse`. When no answer can come (no
 /// core, logged out, a 401 or a 600), `onComplete` is not called and `onNoAnswer` is, in its stead.
-void GetAdSource(NuvexAdsType type, std::function<void(AdSourceType)> onComplete,
-                 std::function<void()> onNoAnswer = {});
+void GetAdSource(NuvexAdsType type, const std::function<void(AdSourceType)>& onComplete,
+                 const std::function<void()>& onNoAnswer = {});
 /// The source that an answer body names: any integer is passed on, anything else is `OutHouse`.
 AdSourceType ParseAdSource(std::string_view body);
 

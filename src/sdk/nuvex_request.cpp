@@ -44,8 +44,8 @@ HttpRequest NuvexRequestInfo::ToMultiPartRequest(const std::vector<std::pair<std
             if (c == '"' || c == '\r' || c == '\n') continue;
             quotedName += c;
         }
-        body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + quotedName + "\"\r\n\r\n" + value +
-                "\r\n";
+        body.append("--").append(boundary).append("\r\nContent-Disposition: form-data; name=\"");
+        body.append(quotedName).append("\"\r\n\r\n").append(value).append("\r\n");
     }
     body += "--" + boundary + "--\r\n";
     HttpRequest request{.method = "POST",

@@ -57,6 +57,7 @@ public:
     const Ids& AllIds() const { return ids; }
     std::vector<const SvgFile*> Sheets() const {
         std::vector<const SvgFile*> all;
+        all.reserve(sheets.size());
         for (const auto& sheet : sheets) all.push_back(sheet.get());
         return all;
     }

@@ -105,7 +105,7 @@ BenchReport RunBench() {
     std::vector<double> encodings;
     for (int i = 0; i < 200; ++i) {
         const auto begin = Stopwatch::now();
-        const auto bytes = save_file::Encode(DataController::Instance()->gameData);
+        static_cast<void>(save_file::Encode(DataController::Instance()->gameData));
         encodings.push_back(Ms(Stopwatch::now() - begin));
     }
     report.encodeP99Ms = P99(encodings);

@@ -232,6 +232,7 @@ std::vector<Target> Wishes(const Sight& sight) {
 /// Everything that answers to a tap, for a bot that taps at random.
 std::vector<Target> Anything(const Sight& sight) {
     std::vector<Target> all;
+    all.reserve(sight.stations.size() + sight.rooms.size() + 3);
     for (MachineBase* station : sight.stations) all.push_back({"station", TapPoint(*station)});
     for (RestRoom* room : sight.rooms) all.push_back({"room", RoomMiddle(*room)});
     all.push_back({"checkin", sight.factory->targetPos + Vec2{-0.5f, 0.4f}});

@@ -214,7 +214,7 @@ void GuidedServed(Driver& driver) {
 }
 
 /// A level of a hotel while it shows a tutorial, on a save that has seen those that would come first.
-Stage HotelTutorial(int hotel, int id, std::vector<int> seen = {}) {
+Stage HotelTutorial(int hotel, int id, const std::vector<int>& seen = {}) {
     return [=](Driver& driver) {
         driver.Until("Splash");
         auto& record = DataController::Instance()->gameData.tutorialsData;
@@ -243,8 +243,8 @@ void CocoaCounterTutorial(Driver& driver) {
 }
 
 /// A level of the first hotel while it shows a tutorial, on a save that has seen those that would come first.
-Stage LevelTutorial(int id, std::vector<int> seen = {}) {
-    return HotelTutorial(1, id, std::move(seen));
+Stage LevelTutorial(int id, const std::vector<int>& seen = {}) {
+    return HotelTutorial(1, id, seen);
 }
 
 /// The clerk with a croissant in each hand, asked to bake a third.
@@ -347,7 +347,7 @@ void RewardRows(Driver& driver) {
 
 /// The gift-code popup as the settings panel opens it, once a code has been typed, and refused with `refusal` if one is
 /// given.
-Stage GiftCodePopup(std::string code, std::string refusal) {
+Stage GiftCodePopup(const std::string& code, const std::string& refusal) {
     return [=](Driver& driver) {
         EnterLobby(driver);
         if (!driver.RunUntil([] { return NuvexCore::Instance()->IsLoggedIn(); }, 10)) throw DriverError("no login");
@@ -443,7 +443,7 @@ Stage LockedFeature(FeatureType feature) {
 }
 
 /// A level of the first hotel a moment after each of a number of taps, as the screens they open settle.
-Stage TappedInLevel(std::vector<std::string> taps) {
+Stage TappedInLevel(const std::vector<std::string>& taps) {
     return [=](Driver& driver) {
         Level(6, 8)(driver);
         for (const std::string& name : taps) {
@@ -473,7 +473,7 @@ Stage InLobby(std::function<void()> open, double seconds) {
 
 /// The lobby of a player past level 15 of the second hotel, whose piggy holds `gems` with `hoursLeft` to its deadline
 /// (none when 0), and whose VIP sale opened `saleHoursAgo` ago; the automatic popups are already seen. Then `then`.
-Stage LiveOpsLobby(int gems, double hoursLeft, double saleHoursAgo, std::function<void(Driver&)> then = {}) {
+Stage LiveOpsLobby(int gems, double hoursLeft, double saleHoursAgo, const std::function<void(Driver&)>& then = {}) {
     return [=](Driver& driver) {
         driver.Until("Splash");
         for (LevelState& level : DataController::Instance()->gameData.levels) {
@@ -499,8 +499,8 @@ Stage LiveOpsLobby(int gems, double hoursLeft, double saleHoursAgo, std::functio
 /// The lobby of a player past `passed` levels of the first hotel who has spent `spent` dollars and lost `losses`
 /// levels in a row, with a progress offer for each of `progressHotels` made an hour ago; the offers that open by
 /// themselves are closed unless `keepPopups`. Then `then`.
-Stage OffersLobby(int passed, float spent, int losses, std::vector<int> progressHotels, bool keepPopups,
-                  std::function<void(Driver&)> then = {}) {
+Stage OffersLobby(int passed, float spent, int losses, const std::vector<int>& progressHotels, bool keepPopups,
+                  const std::function<void(Driver&)>& then = {}) {
     return [=](Driver& driver) {
         driver.Until("Splash");
         GameData& record = DataController::Instance()->gameData;
@@ -533,7 +533,7 @@ Stage OffersLobby(int passed, float spent, int losses, std::vector<int> progress
 /// `streak` is 0 or more, began `hoursAgo` ago with that streak, `milestone` reached and `claims` claimed. The day's
 /// automatic opening of the event panel is had already. Then `then`.
 Stage ReputationLobby(int passed, int streak, int milestone, int claims, double hoursAgo = 10,
-                      std::function<void(Driver&)> then = {}) {
+                      const std::function<void(Driver&)>& then = {}) {
     return [=](Driver& driver) {
         driver.Until("Splash");
         GameData& record = DataController::Instance()->gameData;
@@ -770,7 +770,7 @@ void FinishedUpgradesPanel(Driver& driver) {
 }
 
 /// The unlock announcement of the lobby, for items or for a boost.
-Stage Unlocked(std::function<void(UnlockFeaturePanel&)> spawn) {
+Stage Unlocked(const std::function<void(UnlockFeaturePanel&)>& spawn) {
     return [=](Driver& driver) {
         EnterLobby(driver);
         spawn(BuildUnlockFeatureTemplate(*FindObject("SubCanvas")->parent()));
@@ -895,7 +895,7 @@ void MapTutorial(Driver& driver) {
 
 /// A panel of the lobby's machine, opened over the world of the hotel whose first level is the next to play: the
 /// second, or the first while the second has no levels.
-Stage HotelNotice(std::string state) {
+Stage HotelNotice(const std::string& state) {
     return [=](Driver& driver) {
         EnterLobby(driver);
         const auto levels = LevelDataController::Instance();
@@ -978,7 +978,7 @@ void Toggles(Driver& driver) {
 
 /// The play panel for level `id` of the first hotel, to a player who has passed the levels before it and owns
 /// `skins`, once `then` has been tapped on it.
-Stage PlayPanel(int id, std::vector<int> skins, std::vector<std::string> then = {}) {
+Stage PlayPanel(int id, const std::vector<int>& skins, const std::vector<std::string>& then = {}) {
     return [=](Driver& driver) {
         driver.Until("Splash");
         Progress(id - 1, 65);

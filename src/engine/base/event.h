@@ -52,7 +52,7 @@ public:
     }
 
     /// Raises the event. A callback added meanwhile waits for the next time; one removed meanwhile is not called.
-    void operator()(Args... args) const {
+    void operator()(const Args&... args) const {
         for (const auto& listener : std::vector(listeners_)) {
             if (listener->owner.Alive()) listener->callback(args...);
         }

@@ -19,6 +19,7 @@ constexpr int OBJECTIVES = 4, CONDITIONS = 3;
 
 std::vector<const Sprite*> Numbered(std::string_view prefix, int count) {
     std::vector<const Sprite*> sprites;
+    sprites.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) sprites.push_back(FindSprite(fmt::format("{}{}", prefix, i)));
     return sprites;
 }
@@ -27,6 +28,7 @@ std::vector<const Sprite*> Numbered(std::string_view prefix, int count) {
 std::vector<Ref<Object>> ConditionRow(Object& parent, float size) {
     Stack& row = kit::Row(parent, 10, "Conditions");
     std::vector<Ref<Object>> icons;
+    icons.reserve(CONDITIONS);
     for (int id = 0; id < CONDITIONS; ++id) {
         icons.emplace_back(
             kit::Icon(row, fmt::format("Condition{}", id), fmt::format("level/condition_{}", id), size).object());

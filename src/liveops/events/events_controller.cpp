@@ -177,7 +177,7 @@ Async EventsController::Share(ShareRequest request, bool shouldCapScreen) {
         request.imageFile = std::string(SHARED_IMAGE);
     }
     const Ref<EventsController> self = *this;
-    sheet->Open(std::move(request), [self](ShareResult result, std::string target) {
+    sheet->Open(std::move(request), [self](ShareResult result, const std::string& target) {
         if (self) self->Callback(result, target);
     });
 }

@@ -23,6 +23,7 @@ constexpr std::array<std::string_view, REWARD_ICON_COUNT> REWARD_ICON_SPRITES = 
 /// The same pictures, looked up, for the views that pick an icon by its index.
 inline std::vector<const Sprite*> RewardIconSprites() {
     std::vector<const Sprite*> sprites;
+    sprites.reserve(REWARD_ICON_SPRITES.size());
     for (const std::string_view name : REWARD_ICON_SPRITES) sprites.push_back(FindSprite(name));
     return sprites;
 }

@@ -34,7 +34,7 @@ const Pack* Prize(int sector) {
     return spins ? spins->PackAt(sector) : nullptr;
 }
 
-void LogWheel(std::vector<AnalyticsParameter> parameters) {
+void LogWheel(const std::vector<AnalyticsParameter>& parameters) {
     if (!FirebaseServiceController::IsTestDevice()) FirebaseServiceController::LogEvent("lucky_wheel", parameters);
 }
 

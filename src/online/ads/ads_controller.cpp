@@ -172,7 +172,7 @@ int AdsController::GetAdsCooldownSecond(const std::string& adsName) {
 void AdsController::ShowVideoReward(Action onUserEarnedReward, Action onAdClosed) {
     HoldSound();
     const Ref<AdsController> self = this;
-    Action closed = [self, onAdClosed] {
+    Action closed = [self, onAdClosed = std::move(onAdClosed)] {
         if (onAdClosed) onAdClosed();
         if (self) self->RestoreSound();
     };

@@ -62,7 +62,7 @@ struct CorvessaVideo {
     long long framesGiven = 0;
     std::string error;
 
-    int Fail(std::string what, int code) {
+    int Fail(const std::string& what, int code) {
         error = what + ": " + Reason(code);
         return -1;
     }

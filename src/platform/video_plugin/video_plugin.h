@@ -10,7 +10,7 @@ extern "C" {
 /// Goes up whenever a function below changes its meaning. A plug-in of another version is not used.
 #define CORVESSA_VIDEO_VERSION 1
 
-typedef struct CorvessaVideo CorvessaVideo;
+typedef struct CorvessaVideo CorvessaVideo;  // NOLINT(modernize-use-using): C callers read this header too
 
 int corvessa_video_version(void);
 

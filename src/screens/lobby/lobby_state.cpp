@@ -268,7 +268,7 @@ void LobbyState::SpawnFullGiftBox() {
         }
         queuedGiftBoxes.push_back(key);
         const int chapter = current->chapter;
-        QueuePopup([this, chapter, index](Ref<Object> holder) { OpenGiftBox(std::move(holder), chapter, int(index)); });
+        QueuePopup([this, chapter, index](Ref<Object> holder) { OpenGiftBox(holder, chapter, int(index)); });
         return;
     }
 }
@@ -283,7 +283,7 @@ void LobbyState::OpenGiftBox(Ref<Object> holder, int chapter, int boxIndex) {
     subStateMachine->ChangeState("FullGiftBoxState");
     Object* state = subStateMachine->object().Find("FullGiftBoxState");
     if (auto* panel = state ? state->Get<PanelFullGiftBox>() : nullptr) {
-        panel->popupHolder = std::move(holder);
+        panel->popupHolder = holder;
         panel->SetPanel(box, boxIndex, hotel);
     }
 }
@@ -345,10 +345,10 @@ void LobbyState::SpawnNewHotelPanel() {
     if (!current) return;
     if (current->chapter >= 2 && current->id == 1 && current->chapter != worldIndex()) {
         AdjustController::LogUnlocHotel(current->chapter);
-        QueuePopup([this](Ref<Object> holder) { OpenQueued("NewHotelState", std::move(holder)); });
+        QueuePopup([this](Ref<Object> holder) { OpenQueued("NewHotelState", holder); });
     } else if (current->chapter == LastHotel() &&
                Levels().GetLatestLevelDoneByHotel(current->chapter) == Requirement(LastHotel())) {
-        QueuePopup([this](Ref<Object> holder) { OpenQueued("ComingSoonState", std::move(holder)); });
+        QueuePopup([this](Ref<Object> holder) { OpenQueued("ComingSoonState", holder); });
     }
 }
 
@@ -358,7 +358,7 @@ void LobbyState::SpawnSubscribe() {
     const int last = LastHotel();
     if (!current || current->chapter != last || DataController::Instance()->gameData.hasSubscribe) return;
     if (Levels().GetLatestLevelDoneByHotel(last) != Requirement(last)) return;
-    QueuePopup([this](Ref<Object> holder) { OpenQueued("SubscribeState", std::move(holder)); });
+    QueuePopup([this](Ref<Object> holder) { OpenQueued("SubscribeState", holder); });
 }
 
 void LobbyState::SpawnChangeWorld() {
@@ -507,8 +507,7 @@ void LobbyState::SpawnDailyMissionPanel() {
     QueuePopup([this, today](Ref<Object> holder) {
         if (!subStateMachine) return;
         Object* state = subStateMachine->object().Find("DailyMissionState");
-        if (auto* missions = state ? state->Get<DailyMissionState>() : nullptr)
-            missions->popupHolder = std::move(holder);
+        if (auto* missions = state ? state->Get<DailyMissionState>() : nullptr) missions->popupHolder = holder;
         subStateMachine->ChangeState("DailyMissionState");
         Prefs().SetInt(LAST_MISSION_DAY, today);
     });

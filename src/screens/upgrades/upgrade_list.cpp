@@ -132,6 +132,7 @@ std::vector<UpgradeEntry> UpgradeEntries(const HotelData& hotel) {
         std::size_t order;
     };
     std::vector<Listed> listed;
+    listed.reserve(hotel.machines.size() + hotel.rooms.size() + hotel.ingredients.size());
     for (const MachineData& machine : hotel.machines) listed.push_back({&machine, IdType::Machine, listed.size()});
     for (const RoomData& room : hotel.rooms) listed.push_back({&room, IdType::RestRoom, listed.size()});
     for (const IngredientData& ingredient : hotel.ingredients)
