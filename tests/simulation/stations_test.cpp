@@ -82,6 +82,25 @@ TEST_F(StationsTest, TheCreamCounterTurnsACroissantIntoACreamOne) {
     EXPECT_FALSE(clerk->HaveItem(1100));
 }
 
+TEST_F(StationsTest, TheConverterTakesTheInputOfTheLastMatchingHand) {
+    level.id = 13;
+    Ref<CheeseMachine> converter;
+    Build([&](Object& root) {
+        converter = AddStation<CheeseMachine>(root, 1300, {0, 1});
+        converter->conditionItemId = {1100, 1050, 1200};
+        converter->itemId = {2420, 190, 1010};
+    });
+    Begin();
+    Give(1100);
+    Give(1200);
+    TapOn(*converter);
+    RunUntil([&] { return converter->state == MachineStates::Completed; });
+    EXPECT_TRUE(clerk->HaveItem(1100)) << "the first hand's input stays";
+    EXPECT_FALSE(clerk->HaveItem(1200));
+    EXPECT_TRUE(clerk->HaveItem(1010)) << "the second hand's input becomes the output of its index";
+    EXPECT_FALSE(clerk->HaveItem(2420));
+}
+
 TEST_F(StationsTest, APickupPointHandsOutTheStockThatTheClerkMade) {
     level.id = 5;
     Ref<WaterManualMachine> maker;
@@ -122,6 +141,35 @@ TEST_F(StationsTest, AnEventStationFiresWhereTheClerkStands) {
     RunUntil([&] { return rung == 1; });
     TapOn(*bell);
     EXPECT_EQ(rung, 2) << "and from there it fires at once";
+}
+
+TEST_F(StationsTest, ARoomOrderNotServedInItsThreePhasesIsMissedAndTheStayGoesOn) {
+    level.customers = {{.appearDelay = 1, .roomId = 1010, .totalOrder = 2}};
+    level.orders = {{{1100}}};
+    Build();
+    game->StartGameLoop();
+    RunUntil([&] { return !factory->waitingCustomers.empty(); });
+    factory->OnSelectCheckInLine();
+    TapOn(*room);
+
+    // The room's first level waits 12 s in green, then 7 s in yellow and 4 s in red.
+    RunUntil([&] { return room->currentActiveOrder == 1100; });
+    const double shown = Time::Now();
+    RunUntil([&] { return room->currentActiveOrder == -1; }, 40);
+    EXPECT_NEAR(Time::Now() - shown, 12 + 7 + 4, 0.05);
+    EXPECT_EQ(game->noServeCount, 1);
+    EXPECT_EQ(room->state, RoomState::Occupied);
+
+    // The next order follows the miss: 0.66 s of anger, 1 s, and the order's own 1 s.
+    const double missed = Time::Now();
+    RunUntil([&] { return room->currentActiveOrder == 1100; }, 10);
+    EXPECT_NEAR(Time::Now() - missed, 0.66 + 1 + 1, 0.05);
+    TapOn(*oven);
+    RunUntil([&] { return clerk->HaveItem(1100); });
+    TapOn(*room);
+    RunUntil([&] { return room->state == RoomState::Dirt; });
+    EXPECT_EQ(game->noServeCount, 1) << "the served order counts nothing";
+    EXPECT_EQ(game->coinGain, 5 + 8);
 }
 
 TEST_F(StationsTest, MagicCleansADirtyRoomAndTheCleanerKeepsTheKit) {
