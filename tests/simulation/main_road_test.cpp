@@ -54,6 +54,10 @@ TEST_F(MainRoadTest, AGuestLeftInLineIsLostButNotOnceTheLevelHasEnded) {
     // The desk's patience is 14 s at its first level, then 10 s and 8 s.
     RunUntil([&] { return game->guestOut == 1; }, 45);
     EXPECT_FALSE(game->HasEnded());
+    driver.Step(2);
+    ASSERT_EQ(factory->waitingCustomers.size(), 1U);
+    const Ref<CustomerController> second = factory->waitingCustomers.front();
+    EXPECT_NE(second->activeProp, nullptr) << "the new head shows the room it wants";
 
     // The time runs out while the second guest still waits, and the player declines to play on.
     game->bonusTime = -int(game->RemainTime()) + 1;
@@ -61,6 +65,10 @@ TEST_F(MainRoadTest, AGuestLeftInLineIsLostButNotOnceTheLevelHasEnded) {
     EXPECT_EQ(Time::Scale(), 0) << "the level stands still behind the offer";
     game->OnPlayerCloseSecondChancePanel();
     RunUntil([&] { return game->HasEnded(); });
+    driver.Step(2);
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->IsWaiting()) << "its patience runs out as the level ends";
+    EXPECT_EQ(second->activeProp, nullptr) << "and its bubble goes";
     driver.Wait(3);
     EXPECT_EQ(game->guestOut, 1) << "the guest still waiting times out after the end without counting";
     EXPECT_EQ(record().lostCount, 1);
