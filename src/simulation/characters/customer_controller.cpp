@@ -134,7 +134,8 @@ Routine CustomerController::WaitRoutine() {
     const LevelData* current = level::Current();
     // In the first two levels of the first hotel nobody runs out of patience.
     const bool endless = current && current->chapter == 1 && current->id <= 2;
-    const auto [w0, w1, w2] = waitTimes;
+    // The phases are read afresh every frame: the level's end sets them to zero, and the wait then runs out at once.
+    const auto& [w0, w1, w2] = waitTimes;
     while (timeEslapse <= w0 + w1 + w2) {
         timeEslapse += Time::Delta();
         if (timeEslapse < w0) {
