@@ -31,7 +31,8 @@
 namespace corvessa {
 
 /// The game from its title screen, for a player who has seen the level's tutorials (which would stop a level to point
-/// at its rules) and has had the free continue. The game's own adverts are taken away, so that a video is ready only
+/// at its rules) and the boosts' first toggles (which would point at a boost on the play panel), and has had the free
+/// continue. The game's own adverts are taken away, so that a video is ready only
 /// when a test gives one. Levels of the first hotel are opened as the lobby will open them, and are played by taps.
 class LevelJourney : public RuntimeTest {
 protected:
@@ -42,6 +43,7 @@ protected:
         std::vector<int>& seen = record().tutorialsData;
         for (const TutorialTriggerData& trigger : Tutorials().triggers) seen.push_back(trigger.id);
         seen.push_back(SecondChanceState::FREE_CONTINUE_TUTORIAL);
+        for (const BoostType type : STOCKED_BOOSTS) seen.push_back(int(type));
         DataController::Instance()->SaveData();
         driver.Restart();
         driver.Until("Splash");

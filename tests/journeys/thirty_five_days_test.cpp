@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "core/config/boost_type.h"
 #include "core/config/hotel_data_controller.h"
 #include "core/config/level_data_controller.h"
 #include "core/save/data_controller.h"
@@ -52,10 +53,12 @@ protected:
         for (const ItemData* item : HotelDataController::Instance()->GetAllItem()) {
             if (item->hotelId > 1) data.SetItemLevel(item->id, item->MaxLevel());
         }
-        // The worlds of the later hotels have been visited, and the tutorials of the levels played have been seen.
+        // The worlds of the later hotels have been visited, and the tutorials of the levels played and of the boosts
+        // unlocked on the way have been seen.
         std::vector<int>& seen = data.gameData.tutorialsData;
         for (int hotel = 2; hotel <= 6; ++hotel) seen.push_back(hotel);
         for (const TutorialTriggerData& trigger : Tutorials().triggers) seen.push_back(trigger.id);
+        for (const BoostType type : STOCKED_BOOSTS) seen.push_back(int(type));
         seen.push_back(SecondChanceState::FREE_CONTINUE_TUTORIAL);
         data.SaveData();
         driver.Restart();

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "core/config/boost_type.h"
 #include "core/config/hotel_data_controller.h"
 #include "core/config/level_data_controller.h"
 #include "core/save/data_controller.h"
@@ -31,6 +32,8 @@ protected:
         TakeAwayAdSources(driver);
         DataController& data = *DataController::Instance();
         for (int id = 1; id <= 11; ++id) data.GetLevelById(1, id)->level = 1;
+        // The boost that opened at level 10 has been shown on the play panel then.
+        data.gameData.tutorialsData.push_back(int(BoostType::MoveSpeed));
         data.SetCoin(700);
         data.SetGem(6);
         TakeTodaysDailyReward();

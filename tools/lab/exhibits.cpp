@@ -977,8 +977,9 @@ void Toggles(Driver& driver) {
 }
 
 /// The play panel for level `id` of the first hotel, to a player who has passed the levels before it and owns
-/// `skins`, once `then` has been tapped on it.
-Stage PlayPanel(int id, const std::vector<int>& skins, const std::vector<std::string>& then = {}) {
+/// `skins`, once `then` has been tapped on it. The player has seen the boosts' first toggles, unless `newBoost`.
+Stage PlayPanel(int id, const std::vector<int>& skins, const std::vector<std::string>& then = {},
+                bool newBoost = false) {
     return [=](Driver& driver) {
         driver.Until("Splash");
         Progress(id - 1, 65);
@@ -986,6 +987,9 @@ Stage PlayPanel(int id, const std::vector<int>& skins, const std::vector<std::st
         data.AddBoost(int(BoostType::MoveSpeed), 3);
         data.AddBoost(int(BoostType::WorkSpeed), 2);
         data.gameData.skins = skins;
+        if (!newBoost) {
+            for (const BoostType type : STOCKED_BOOSTS) data.gameData.tutorialsData.push_back(int(type));
+        }
         EnterLobby(driver);
         LevelDataController::Instance()->currentLevel = LevelDataController::Instance()->GetLevelData(1, id);
         FindObject("SubCanvas")->Need<StateMachine>().ChangeState("PlayPanelState");
@@ -1254,6 +1258,8 @@ std::vector<Exhibit> Exhibits() {
         {"market-tutorial", MarketTutorial},
         {"play-panel-first", PlayPanel(1, {0})},
         {"play-panel-hard", PlayPanel(20, {0}, {"Boost1000000"})},
+        {"play-panel-new-boost", PlayPanel(10, {0}, {}, true)},
+        {"play-panel-new-boost-play", PlayPanel(10, {0}, {"BoostLine/Boost1000000"}, true)},
         {"play-panel-gift", PlayPanel(14, {0}, {"GiftBox"})},
         {"play-panel-skin-to-get", PlayPanel(12, {0}, {"NextSkin", "GetIt"})},
         {"play-panel-skin-locked", PlayPanel(12, {0, 1}, {"NextSkin", "NextSkin"})},

@@ -3,7 +3,10 @@
 #include "core/save/data_controller.h"
 #include "engine/base/log.h"
 #include "engine/motion/tween.h"
+#include "engine/runtime/roster.h"
 #include "engine/runtime/time.h"
+#include "flow/tutorial/tutorial_steps.h"
+#include "flow/tutorial/tutorial_views.h"
 #include "widgets/currency/currency_state.h"
 
 namespace corvessa {
@@ -15,10 +18,29 @@ Target* One() {
     return FindOfType<Target>();
 }
 
+Object& BuildBoostUnlockTutorial(Object& parent, BoostType type, std::string toggle, std::string play) {
+    const auto tapOn = [](std::string key, std::string path) {
+        TutorialStepData step{.kind = "tap", .key = std::move(key)};
+        step.tap = {.at = "object", .name = std::move(path)};
+        return step;
+    };
+    TutorialData tutorial;
+    tutorial.steps.push_back(tapOn("tutorial_boost_pick", std::move(toggle)));
+    tutorial.steps.push_back(tapOn("tutorial_boost_play", std::move(play)));
+    Object& root = BuildTutorial(parent, tutorial);
+    root.Add<FreeBoosterTutorial>().type = type;
+    return root;
+}
+
 }  // namespace
 
 void FreeBoosterTutorial::OnFirstFrame() {
     if (const auto data = DataController::Find()) data->AddBoost(int(type), 1);
+}
+
+void StartBoostUnlockTutorial(BoostType type, std::string toggle, std::string play) {
+    if (!Roster<TutorialRoot>::Members().empty()) return;
+    Instantiate(BuildBoostUnlockTutorial, type, std::move(toggle), std::move(play));
 }
 
 void BoosterTutorial::OnClickBooster() {

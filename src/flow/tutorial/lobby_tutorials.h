@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/config/boost_type.h"
 #include "engine/runtime/scenes.h"
 #include "flow/tutorial/lobby_targets.h"
@@ -26,6 +28,12 @@ public:
     /// A second Play within a second of game time is ignored.
     void OnClickPlay();
 };
+
+/// The first-unlock tutorial of a pre-level boost, which its toggle on the play panel starts: one of the boost to try,
+/// then the hand on the toggle (`toggle`, the path of its object) and on the panel's Play (`play`). The player's own
+/// taps reach them through the shade. Nothing starts while another tutorial runs, since each would keep the finger
+/// from what the other points at.
+void StartBoostUnlockTutorial(BoostType type, std::string toggle, std::string play);
 
 /// A button of a lobby tutorial: opens the feature that it points at, lets a prop fly to that feature's button, or
 /// swipes the hotel map.

@@ -8,6 +8,7 @@
 #include "engine/ui/box.h"
 #include "engine/ui/stack.h"
 #include "flow/level/boost_controls.h"
+#include "flow/tutorial/lobby_tutorials.h"
 #include "liveops/skins/skin_picker_view.h"
 #include "screens/play/play_panel_state.h"
 #include "widgets/kit.h"
@@ -109,7 +110,14 @@ void BuildGiftBar(Stack& column, PlayPanelState& panel) {
 
 void BuildBoosts(Stack& body, PlayPanelState& panel) {
     Stack& row = kit::Row(body, 22, "BoostLine");
-    for (BoostType type : WHOLE_LEVEL_BOOSTS) BuildBoostToggle(row, type);
+    const Ref<PlayPanelState> owner = &panel;
+    for (BoostType type : WHOLE_LEVEL_BOOSTS) {
+        BuildBoostToggle(row, type).tutorialTemplate = [owner](BoostScript& toggle) {
+            if (owner && owner->btnPlay) {
+                StartBoostUnlockTutorial(toggle.type, toggle.object().Path(), owner->btnPlay->Path());
+            }
+        };
+    }
     Object& spot = row.object().AddChild("InfoSpot");
     Box::Of(spot).Sized(INFO, 112);
     corvessa::Button& info = kit::IconButton(spot, "InfoBoosts", kit::Secondary, "ui/icon_info", INFO);

@@ -294,6 +294,31 @@ TEST_F(PlayPanel, TheBoostTutorialsPlayStartsTheLevelThroughThePanel) {
     driver.Until("Hotel_1");
 }
 
+TEST_F(PlayPanel, ABoostsFirstToggleLeadsThePlayerToPickItAndThenToPlayOnce) {
+    const int speed = int(BoostType::MoveSpeed);
+    std::erase(record().tutorialsData, speed);
+    DataController::Instance()->SaveData();
+    Have(5, 0);
+    const int stock = StockOf(BoostType::MoveSpeed);
+    // The first boost opens at level 10.
+    Open(10);
+    EXPECT_THAT(record().tutorialsData, testing::Contains(speed));
+    EXPECT_EQ(StockOf(BoostType::MoveSpeed), stock + 1) << "one to try, on the house";
+    EXPECT_THROW(driver.Tap("Buttons/Play"), DriverError) << "the hand is on the boost first";
+    driver.Tap("BoostLine/Boost1000000");
+    EXPECT_THAT(LevelDataController::Instance()->boosts, testing::ElementsAre(BoostType::MoveSpeed));
+    driver.Wait(0.2);
+    EXPECT_THROW(driver.Tap("BoostLine/Boost1000000"), DriverError) << "then on Play";
+    driver.Tap("Buttons/Play");
+    EXPECT_EQ(Hearts(), 4);
+    driver.Until("Hotel_1");
+
+    EnterLobby();
+    Open(10);
+    driver.Tap("Buttons/Play");
+    EXPECT_EQ(Hearts(), 3) << "shown again, the toggle leads nowhere";
+}
+
 TEST_F(PlayPanel, AJourneyFromThePanelToTheLevelWithTheChosenSkinAndBoost) {
     UsedBoostsBefore();
     record().skins = {0, 1};
