@@ -1238,6 +1238,7 @@ std::vector<Exhibit> Exhibits() {
         {"gift-box-opened", FullGiftBox(6)},
         {"subscribe", SubscribePage(false)},
         {"shop-locked-spins", ShopPanel(16, false)},
+        {"shop-spins", ShopPanel(20, false)},
         {"shop-more", ShopPanel(20, true)},
         {"shop-granted", ShopBundleGranted},
         {"shop-in-level", ShopInLevel},

@@ -72,6 +72,16 @@ void AdRewardElement::SetStamp(std::string_view packId, float stamp) {
     Prefs().SetFloat(StampKey(packId), stamp);
 }
 
+float AdRewardElement::StampFor(double now) {
+    // At today's stamps a float is good to about a minute. Rounded across midnight, a stamp would fall on the next
+    // or the last day, and the ladder's daily test would go by that day.
+    float stamp = float(now);
+    if (Utils::ConvertFromUnixTime(stamp).Day() != Utils::ConvertFromUnixTime(now).Day()) {
+        stamp = std::nextafter(stamp, double(stamp) > now ? -HUGE_VALF : HUGE_VALF);
+    }
+    return stamp;
+}
+
 int AdRewardElement::EarnedCount(const Packs& document) {
     return int(std::ranges::count_if(document.packs, [](const Pack& pack) { return StampOf(pack.id) > 0; }));
 }
@@ -251,7 +261,7 @@ Routine FreeGemAdPanel::EarnReward() {
         rewardTemplate ? rewardTemplate : Template(RewardPanelTemplate), step, false,
         [self, stepId] {
             // The step is earned by the claim, whether or not the ladder is still open by then.
-            AdRewardElement::SetStamp(stepId, float(Utils::Now()));
+            AdRewardElement::SetStamp(stepId, AdRewardElement::StampFor(Utils::Now()));
             if (!self) return;
             for (const Ref<AdRewardElement>& element : self->elements) {
                 if (element) element->UpdateStatus();

@@ -41,6 +41,8 @@ public:
     /// The stamp of a step pack, and the count of the document's packs that have one above 0.
     static float StampOf(std::string_view packId);
     static void SetStamp(std::string_view packId, float stamp);
+    /// The stamp of a step earned at `now`, as the float preference keeps it: on the same day as `now`.
+    static float StampFor(double now);
     static int EarnedCount(const Packs& document);
 
     /// Redraws the tick, the mask, the check point and the highlight from the stamps.

@@ -289,6 +289,7 @@ void ItemSpin::SetItem() {
 }
 
 void ItemSpin::btnFreeSpin_Onclick() {
+    if (overlay) overlay->ChangeState(0);
     if (panels) panels->ChangeState("LuckyWheel");
 }
 

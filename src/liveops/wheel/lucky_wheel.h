@@ -112,6 +112,8 @@ public:
     Ref<Label> textPriceSpin;
     /// The machine that holds the wheel as "LuckyWheel".
     Ref<StateMachine> panels;
+    /// For the row in the shop: the shop's machine, closed first, since the shop lies over the wheel.
+    Ref<StateMachine> overlay;
     int coinDefault = 200;
 
     void SetItem();

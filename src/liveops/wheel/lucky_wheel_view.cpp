@@ -110,4 +110,23 @@ ItemSpin& BuildSpinButton(Object& sideBar) {
     return item;
 }
 
+ItemSpin& BuildShopSpinRow(Object& spins) {
+    Stack& row = kit::Well(spins, "ItemSpin");
+    row.flow = Stack::Flow::Row;
+    row.gap = 18;
+    auto& item = row.object().Add<ItemSpin>();
+    kit::Icon(row, "Wheel", "wheel/icon_wheel", 64);
+    Box::Of(
+        kit::Paragraph(row, Tr("shop_wheel_row", "Spin the lucky wheel: the first spin of each day is free."), "Note"))
+        .Sized(440, 56);
+    Button& spin = kit::Button(row, "Spin", kit::Buy, Tr("lucky_wheel_spin", "Spin"));
+    spin.onClick.Add(item, &ItemSpin::btnBuySpin_Onclick);
+    Label& free = kit::Badge(spin, "FreeMark", Tr("lucky_wheel_free_mark", "Free"), kit::Primary);
+    item.buttonFreeSpin = *free.object().parent();
+    Label& price = kit::Badge(spin, "PriceMark", "200", kit::Buy);
+    item.buttonBuySpin = *price.object().parent();
+    item.textPriceSpin = price;
+    return item;
+}
+
 }  // namespace corvessa

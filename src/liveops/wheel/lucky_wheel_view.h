@@ -12,5 +12,7 @@ LuckyWheel& BuildLuckyWheelState(Object& machine);
 /// The wheel's button at a side of the lobby, with its mark for a free spin or the next spin's price. Its `panels`
 /// is the machine that holds the wheel.
 ItemSpin& BuildSpinButton(Object& sideBar);
+/// The wheel's row in the shop, with the same marks and a button that opens the wheel.
+ItemSpin& BuildShopSpinRow(Object& spins);
 
 }  // namespace corvessa

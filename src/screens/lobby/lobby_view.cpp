@@ -23,6 +23,7 @@
 #include "liveops/offers/timed_offers.h"
 #include "liveops/piggy/piggy_bank_screens.h"
 #include "liveops/rewards/reward_panel.h"
+#include "liveops/shop/shop_panel_state.h"
 #include "liveops/vip/vip_member.h"
 #include "liveops/vip/vip_member_view.h"
 #include "liveops/wheel/lucky_wheel.h"
@@ -306,12 +307,28 @@ LobbyState& BuildLobby(Object& scene) {
     lobby.loginTemplate = [](Object& parent) -> Object& { return BuildLoginPanel(parent).object(); };
     lobby.logoutTemplate = [](Object& parent) -> Object& { return BuildLogoutPanel(parent).object(); };
     lobby.subStateMachine = panels.Add<StateMachine>();
-    lobby.sub2StateMachine = BuildShopOverlay(scene);
+    StateMachine& overlay = BuildShopOverlay(scene);
+    lobby.sub2StateMachine = overlay;
     refill.sub2StateMachine = lobby.sub2StateMachine;
     lobby.itemSpin->panels = lobby.subStateMachine;
-    wheel.onSpin = [item = lobby.itemSpin] {
+    // The shop's own row for the wheel, which it shows from level 17 of the first hotel.
+    const Ref<ShopPanelState> shop = overlay.object().GetInChildren<ShopPanelState>();
+    if (shop) {
+        ItemSpin& row = BuildShopSpinRow(shop->object().Need("Spins"));
+        row.panels = lobby.subStateMachine;
+        row.overlay = overlay;
+        shop->itemsSpin.push_back(row.object());
+        shop->setItem = [](Object& spinRow) {
+            if (auto* item = spinRow.Get<ItemSpin>()) item->SetItem();
+        };
+    }
+    wheel.onSpin = [item = lobby.itemSpin, shop] {
         if (item) item->SetItem();
-        if (const auto bar = CurrencyState::Find()) bar->SetNotiShop();
+        if (shop) {
+            shop->SetStateBtnSpin();
+        } else if (const auto bar = CurrencyState::Find()) {
+            bar->SetNotiShop();
+        }
     };
 
     // Over the panels, under the bar: what keeps the finger off while the lobby is busy.

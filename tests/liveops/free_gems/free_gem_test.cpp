@@ -21,6 +21,21 @@ struct Missions : Tracked, IMessageHandle {
     void Handle(const Message& message) override { reports.emplace_back(message.Get<int>(0), message.Get<int>(1)); }
 };
 
+TEST(FreeGemStamps, AStepEarnedJustBeforeOrAfterMidnightIsStampedOnItsOwnDay) {
+    const DateTime lateEvening(2027, 3, 5, 23, 59, 50);
+    ASSERT_EQ(Utils::ConvertFromUnixTime(float(Utils::ConvertToUnixTime(lateEvening))).Day(), 6)
+        << "a plain float rounds this moment into the next day";
+    const DateTime cases[] = {
+        lateEvening,      {2027, 3, 5, 23, 59, 40},   {2027, 3, 6, 0, 0, 5}, {2027, 3, 6, 0, 0, 40},
+        {2027, 3, 6, 12}, {2027, 12, 31, 23, 59, 59}, {2028, 1, 1, 0, 0, 1}};
+    for (const DateTime& earned : cases) {
+        const double now = Utils::ConvertToUnixTime(earned);
+        const float stamp = AdRewardElement::StampFor(now);
+        EXPECT_EQ(Utils::ConvertFromUnixTime(stamp).Day(), earned.Day()) << earned.Hour() << ":" << earned.Minute();
+        EXPECT_NEAR(stamp, now, 64);
+    }
+}
+
 /// The lobby's free-gem ladder, with the stamps that a test gives its steps.
 class FreeGems : public MenuTest {
 protected:

@@ -149,6 +149,31 @@ TEST_F(LuckyWheelTest, TheDaysFirstSpinIsFreeAndItsPrizeIsCreditedOnce) {
     EXPECT_EQ(driver.TextOf("PriceMark/Label"), "200") << "the lobby's button follows the price";
 }
 
+TEST_F(LuckyWheelTest, TheShopsSpinRowOpensTheWheelAndThenShowsTheNextPrice) {
+    driver.Tap("Shop");
+    driver.Wait(0.6);
+    ASSERT_TRUE(driver.IsShown("ShopPanel"));
+    EXPECT_FALSE(driver.IsShown("ItemMaster")) << "from level 17 the spins are in the shop";
+    EXPECT_TRUE(driver.IsShown("ItemSpin/Spin/FreeMark"));
+    EXPECT_FALSE(driver.IsShown("ItemSpin/Spin/PriceMark"));
+
+    driver.Tap("ItemSpin/Spin");
+    driver.Wait(0.6);
+    EXPECT_FALSE(driver.IsShown("ShopPanel")) << "the shop makes way for the wheel";
+    ASSERT_TRUE(Wheel().object().active());
+    driver.Tap("FreeSpin");
+    driver.Wait(4.5);
+    ClaimPrize();
+    driver.Tap("LuckyWheel/Window/Close");
+    driver.Wait(0.6);
+
+    driver.Tap("Shop");
+    driver.Wait(0.6);
+    EXPECT_FALSE(driver.IsShown("ItemSpin/Spin/FreeMark"));
+    EXPECT_TRUE(driver.IsShown("ItemSpin/Spin/PriceMark"));
+    EXPECT_EQ(driver.TextOf("ItemSpin/Spin/PriceMark/Label"), "200");
+}
+
 TEST_F(LuckyWheelTest, TheThirdSpinOfADayCostsFourHundredAndTheNextEightHundred) {
     Start(2, 1000);
     Analytics();
