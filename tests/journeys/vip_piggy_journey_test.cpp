@@ -1,3 +1,4 @@
+#include "core/config/gift_box_data.h"
 #include "core/config/level_data_controller.h"
 #include "core/constant.h"
 #include "core/save/data_controller.h"
@@ -7,6 +8,7 @@
 #include "engine/runtime/scenes.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
+#include "journeys/level_journey.h"
 #include "liveops/piggy/piggy_bank_controller.h"
 #include "liveops/piggy/piggy_bank_screens.h"
 #include "liveops/vip/vip_member.h"
@@ -14,6 +16,7 @@
 #include "scenes/game.h"
 #include "screens/lobby/lobby_state.h"
 #include "support/daily_reward_taken.h"
+#include "support/lobby_play.h"
 #include "support/ready_ads.h"
 #include "support/runtime_test.h"
 #include "widgets/currency/currency_state.h"
@@ -219,6 +222,33 @@ TEST_F(LiveOpsJourney, ABoughtPiggyBreaksOnScreenAndItsGemsFlyToTheGemCounter) {
     driver.Wait(1);
     EXPECT_TRUE(flying().empty()) << "each goes as it arrives";
     EXPECT_FALSE(FindObject("PiggyBankInteraction"));
+}
+
+/// A player who has seen the levels' tutorials, and plays a level by taps.
+class PiggyLevelJourney : public LevelJourney {};
+
+TEST_F(PiggyLevelJourney, APiggyFilledInALevelIsShownFullInTheLobbyThatFollows) {
+    // Nineteen levels passed, with the second, an easy one, still to play.
+    DataController& data = *DataController::Instance();
+    for (int id = 1; id <= 20; ++id) data.GetLevelById(1, id)->level = id == 2 ? 0 : 1;
+    for (const GiftBoxModel& box : GiftBoxData::Instance()->giftBoxDatas().arrGiftBoxHotel.at(0).arrGiftBoxModel) {
+        GiftBoxData::Instance()->SetHaveClaim(1, box.levelBonus);
+    }
+    data.gameData.tutorialsData.push_back(PiggyBankController::TUTORIAL_ID);
+    TakeTodaysDailyReward();
+    SeeTodaysMissions();
+    LevelDataController::Instance()->InitCurrentLevel();
+    SceneController::Instance()->LoadScene(SceneName::MENU, false);
+    driver.Until(SceneName::MENU);
+    driver.Wait(3.5);
+    const PiggyPack tier = *PiggyBankController::Instance()->CurrentPack();
+    data.gameData.piggyProgress->progress = tier.milestone2 - 1;
+    data.SaveData();
+
+    ASSERT_NO_FATAL_FAILURE(WinNextLevelFromLobby(driver));
+    EXPECT_EQ(data.gameData.piggyProgress->progress, tier.milestone2);
+    // The lobby shows the piggy taking its last gem, and leaves its full panel open.
+    EXPECT_TRUE(driver.RunUntil([this] { return driver.IsShown("PiggyBankPanelFull"); }, 8));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/messages/message_manager.h"
 #include "core/save/save_entries.h"
+#include "engine/runtime/runtime.h"
 #include "engine/runtime/scenes.h"
 #include "engine/runtime/singleton.h"
 #include "engine/storage/json.h"
@@ -62,6 +63,10 @@ WinResult AddWin(PiggyProgress& progress, const PiggyPack& pack, double now);
 /// Keeps the piggy bank: fills it after each won level once it is unlocked, starts new cycles, and credits the gems
 /// when its pack is bought. The lobby's icon, the panel and the overlay show it.
 class PiggyBankController : public Singleton<PiggyBankController>, public IMessageHandle {
+    struct PendingCompletion {
+        bool pending = false;
+    };
+
 public:
     static constexpr int UNLOCK_PASSED = 18;
     static constexpr int TUTORIAL_ID = 300400;
@@ -69,8 +74,10 @@ public:
     static constexpr std::string_view GEM_SOURCE = "piggy_bank";
 
     Template piggyBankPanelTemplate, piggyBankPanelFullTemplate, piggyBankTutorial, interactionPanel;
-    /// The piggy became full in a level; the lobby shows it when it opens. Not saved.
-    bool shouldSpawnCompleteInteractPanel = false;
+    /// The piggy became full in a level; the lobby shows it when it opens. Not saved. Kept for the run rather than by
+    /// this instance: each scene has its own controller, and the level's, which sees the win, gives way to the
+    /// lobby's, which shows it.
+    bool& shouldSpawnCompleteInteractPanel = ClassWide<PendingCompletion>().pending;
     std::vector<PiggyPack> Packs;
 
     void OnRegistered() override;

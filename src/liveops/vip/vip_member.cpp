@@ -1,7 +1,10 @@
 #include "liveops/vip/vip_member.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "core/constant.h"
 #include "core/messages/message_manager.h"
@@ -12,7 +15,6 @@
 #include "liveops/rewards/iap_pack_controller.h"
 #include "liveops/rewards/pack_button.h"
 #include "liveops/rewards/reward_panel.h"
-#include "liveops/skins/skin_controller.h"
 #include "widgets/panels/confirm_panel.h"
 
 namespace corvessa {
@@ -21,6 +23,16 @@ namespace {
 void Show(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
+
+struct BonusWords {
+    std::string_view unit, key, fallback;
+};
+constexpr std::array<BonusWords, 4> BONUSES{{
+    {"% </color>", "info_skin_1", "movespeed"},
+    {"% </color>", "info_skin_2", "work time"},
+    {"% </color>", "info_skin_3", "coin bonus"},
+    {"s </color>", "info_skin_4", "green time bonus"},
+}};
 
 Pack CataloguePack(std::string_view id) {
     const auto catalogue = IAPPackController::Find();
@@ -57,11 +69,18 @@ void VipMember::ShowSkin() {
     const std::vector<float>& stats = skinData.arrSkin[std::size_t(indexSkin)].arrStat;
     for (std::size_t stat = 0; stat < stats.size() && stat < TextInfo.size(); ++stat) {
         const Ref<Label>& label = TextInfo[stat];
-        const std::string line = SkinController::BonusLine(stat, stats[stat]);
+        const std::string line = BonusLine(stat, stats[stat]);
         if (!label || stats[stat] <= 0 || line.empty()) continue;
         label->object().SetActive(true);
         label->SetText(line);
     }
+}
+
+std::string VipMember::BonusLine(std::size_t stat, float value) {
+    if (stat >= BONUSES.size()) return {};
+    const BonusWords& words = BONUSES[stat];
+    return fmt::format("<color=#00ff00ff>+{}{}{}", value, words.unit,
+                       Tr(std::string(words.key), std::string(words.fallback)).str());
 }
 
 double VipMember::SaleLeft() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/config/pack.h"
@@ -61,6 +62,8 @@ public:
 
     /// Seconds left of the sale window on show.
     double SaleLeft() const;
+    /// The line of the VIP skin's bonus `stat` (0 to 3), with its figure in the popup's green; empty for a later stat.
+    static std::string BonusLine(std::size_t stat, float value);
 
 private:
     void ShowSkin();

@@ -1,5 +1,7 @@
 #include "liveops/vip/vip_member.h"
 
+#include <fmt/format.h>
+
 #include "core/config/skin_data_controller.h"
 #include "core/constant.h"
 #include "core/utils.h"
@@ -85,6 +87,10 @@ TEST_F(Vip, DuringTheSaleOnlyTheSalePackIsOfferedWithTheWindowCountingDown) {
     for (const Ref<Label>& line : popup.TextInfo) lines += Shown(line) ? 1 : 0;
     const auto& stats = SkinDataController::Instance()->skinData().arrSkin.at(2).arrStat;
     EXPECT_EQ(lines, std::ranges::count_if(stats, [](float stat) { return stat > 0; }));
+    // In the popup's own green, which is not the skin panel's.
+    ASSERT_GE(stats.size(), 4u);
+    EXPECT_EQ(popup.TextInfo[0]->text(), fmt::format("<color=#00ff00ff>+{}% </color>Movespeed", stats[0]));
+    EXPECT_EQ(popup.TextInfo[3]->text(), fmt::format("<color=#00ff00ff>+{}s </color>Green time bonus", stats[3]));
 }
 
 TEST_F(Vip, AfterTheWindowTheRegularPackIsOfferedAndAWeekLaterTheSaleComesBack) {
