@@ -1,5 +1,7 @@
 #include "online/ads/ads_controller.h"
 
+#include <filesystem>
+
 #include "core/audio/audio_controller.h"
 #include "core/utils.h"
 #include "engine/runtime/object.h"
@@ -124,6 +126,29 @@ TEST_F(AdsPacing, TheFileKeepsItsFormAndAnUnreadableOneStartsAfresh) {
     EXPECT_EQ(TakeErrors().size(), 1);
     EXPECT_EQ(ads().adsDataCollection.GetAdsDataByName("heart").adsCount, 0);
     EXPECT_NO_THROW(Stored());
+}
+
+TEST_F(AdsPacing, AFullDiskCostsNeitherAWatchedVideoNorTheClasssPlacements) {
+    // The view is counted and reported though its file cannot be written, so the caller goes on to the reward.
+    files.FailAfter(0);
+    EXPECT_NO_THROW(ads().OnWatchAdsCompleted("heart"));
+    files.Disarm();
+    EXPECT_EQ(ads().adsDataCollection.GetAdsDataByName("heart").adsCount, 1);
+    EXPECT_THAT(TakeEvents(driver, "analytics", {"name"}), testing::Contains("track_ads_reward"));
+    ads().OnWatchAdsCompleted("heart");
+    EXPECT_THAT(Stored(), testing::HasSubstr(R"({"adsName":"heart","adsCount":2,)"));
+
+    // Whichever operation on the way to a fresh file fails, the player class's placements are in force.
+    for (int step = 0; step < 8; ++step) {
+        std::filesystem::remove(folder.path() / AdsController::FILE_NAME);
+        ads().adsSettings = {AdsSetting{}};
+        files.FailAfter(step);
+        EXPECT_NO_THROW(ads().LoadAdsData()) << step;
+        files.Disarm();
+        EXPECT_EQ(ads().GetAdsSettingByName("freeGem").adsQuota, 20) << step;
+        EXPECT_EQ(ads().GetAdsSettingByName("heart").adsQuota, 3) << step;
+    }
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("The ad counters were not saved")));
 }
 
 TEST_F(AdsPacing, SoundComesBackHoweverTheVideoEnds) {

@@ -139,7 +139,11 @@ void AdsController::LoadAdsData() {
 }
 
 void AdsController::SaveAdsData() const {
-    Runtime::Current().dataFolder().Replace(FILE_NAME, nrbf::WriteString(ToJson(adsDataCollection)));
+    try {
+        Runtime::Current().dataFolder().Replace(FILE_NAME, nrbf::WriteString(ToJson(adsDataCollection)));
+    } catch (const FileError& error) {
+        Log::Error("The ad counters were not saved: {}", error.what());
+    }
 }
 
 void AdsController::ResetData() {

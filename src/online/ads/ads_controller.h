@@ -81,6 +81,8 @@ public:
     bool sfx = true, music = true;
 
     void LoadAdsData();
+    /// A file that cannot be written is logged, and the counters held until the next write: a full disk neither
+    /// takes the reward of a watched video nor leaves the placements of the player class unread.
     void SaveAdsData() const;
     void ResetData();
     bool CanShowAds(const std::string& adsName) override;

@@ -55,13 +55,17 @@ Async FirebaseServiceController::SignIn(BackendCredential credential, bool isApp
     const BackendSignInResult result = co_await auth->SignInWithCredential(std::move(credential));
     switch (result.status) {
         case BackendSignInResult::Status::Canceled:
-            Log::Warning("{}", isApple ? "Firebase auth was canceled" : SIGN_IN_CANCELED);
+            if (isApple) {
+                Log::Warning("Firebase auth was canceled");
+            } else {
+                Log::Error("{}", SIGN_IN_CANCELED);
+            }
             co_return Call(failCallback, std::string(SIGN_IN_CANCELED));
         case BackendSignInResult::Status::Faulted:
             if (isApple) {
                 Log::Warning("Firebase auth failed");
             } else {
-                Log::Warning("{} {}", SIGN_IN_ERROR, result.fault);
+                Log::Error("{} {}", SIGN_IN_ERROR, result.fault);
             }
             co_return Call(failCallback, fmt::format("{} {}", SIGN_IN_ERROR, result.fault));
         case BackendSignInResult::Status::Completed: break;
