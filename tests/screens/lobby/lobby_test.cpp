@@ -107,6 +107,33 @@ TEST_F(Lobby, HeartsComeBackForTheTimeAwayButNotForAClockSetBack) {
     }
 }
 
+TEST_F(Lobby, MissingHeartsAreAnnouncedForWhenTheLastComesBackCountingWholeRefillsFromNow) {
+    for (const int hearts : {3, 5}) {
+        SCOPED_TRACE(testing::Message() << hearts << " hearts");
+        DataController& data = *DataController::Instance();
+        data.SetHeart(hearts);
+        // A third of a refill has passed; the notice does not count it.
+        data.gameData.heartTimeStamp = Utils::Now() - 600;
+        TakeEvents(driver, "notification", {"id"});
+        const DateTime due = Time::Local().AddSeconds((DataController::MAX_ENERGY - hearts) * 1800.0);
+        EnterLobby();
+        driver.Wait(0.2);
+        std::vector<std::string> scheduled;
+        for (const std::string& line : TakeEvents(driver, "notification", {"action", "id", "channel", "at"})) {
+            if (line.starts_with("scheduled 1 ")) scheduled.push_back(line);
+        }
+        if (hearts == DataController::MAX_ENERGY) {
+            EXPECT_THAT(scheduled, testing::IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(scheduled.size(), 1u);
+        EXPECT_THAT(scheduled[0], HasSubstr(" news_channel2 "));
+        const auto at = DateTime::Parse(scheduled[0].substr(scheduled[0].rfind(' ') + 1));
+        ASSERT_TRUE(at);
+        EXPECT_NEAR(*at - due, 0, 2);
+    }
+}
+
 TEST_F(Lobby, BelowFourPassedLevelsPlayStartsTheLevelWithoutAHeart) {
     Pass(3);
     EnterLobby();
