@@ -190,8 +190,11 @@ void BuildButtons(Object& screen, LobbyState& lobby) {
     Label& saleTag = kit::Badge(vip, "TagVipIcon", Tr("vip_sale", "SALE"));
     lobby.tagVipIcon = *saleTag.object().parent();
     lobby.tagVipIcon->SetActive(false);
-    Label& saleTime = kit::Text(*lobby.vipIcon, "TextCountDownVip", "", theme::ON_COLOR.Sized(20));
-    Box::Of(saleTime).Sized(110, 26);
+    // In a holder of its own: when no sale runs the countdown hides its parent, and the button has to stay.
+    Object& saleTimer = lobby.vipIcon->AddChild("CountDownVip");
+    Box::Of(saleTimer.Add<Box>()).Sized(110, 26);
+    Label& saleTime = kit::Text(saleTimer, "TextCountDownVip", "", theme::ON_COLOR.Sized(20));
+    Box::Of(saleTime).Fill();
     lobby.textCountDownVip = saleTime;
     lobby.vipIcon->SetActive(false);
     Button& subscribe =

@@ -6,6 +6,7 @@
 #include "engine/runtime/time.h"
 #include "engine/storage/preferences.h"
 #include "liveops/piggy/piggy_bank_controller.h"
+#include "liveops/vip/vip_member_data.h"
 #include "scenes/game.h"
 #include "screens/lobby/lobby_state.h"
 #include "support/daily_reward_taken.h"
@@ -106,6 +107,33 @@ TEST_F(Lobby, HeartsComeBackForTheTimeAwayButNotForAClockSetBack) {
     }
 }
 
+TEST_F(Lobby, MissingHeartsAreAnnouncedForWhenTheLastComesBackCountingWholeRefillsFromNow) {
+    for (const int hearts : {3, 5}) {
+        SCOPED_TRACE(testing::Message() << hearts << " hearts");
+        DataController& data = *DataController::Instance();
+        data.SetHeart(hearts);
+        // A third of a refill has passed; the notice does not count it.
+        data.gameData.heartTimeStamp = Utils::Now() - 600;
+        TakeEvents(driver, "notification", {"id"});
+        const DateTime due = Time::Local().AddSeconds((DataController::MAX_ENERGY - hearts) * 1800.0);
+        EnterLobby();
+        driver.Wait(0.2);
+        std::vector<std::string> scheduled;
+        for (const std::string& line : TakeEvents(driver, "notification", {"action", "id", "channel", "at"})) {
+            if (line.starts_with("scheduled 1 ")) scheduled.push_back(line);
+        }
+        if (hearts == DataController::MAX_ENERGY) {
+            EXPECT_THAT(scheduled, testing::IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(scheduled.size(), 1u);
+        EXPECT_THAT(scheduled[0], HasSubstr(" news_channel2 "));
+        const auto at = DateTime::Parse(scheduled[0].substr(scheduled[0].rfind(' ') + 1));
+        ASSERT_TRUE(at);
+        EXPECT_NEAR(*at - due, 0, 2);
+    }
+}
+
 TEST_F(Lobby, BelowFourPassedLevelsPlayStartsTheLevelWithoutAHeart) {
     Pass(3);
     EnterLobby();
@@ -155,6 +183,35 @@ TEST_F(Lobby, WithEveryLevelOfItsHotelPassedPlaySaysComingSoonAndDoesNothing) {
     driver.Tap("Play");
     driver.Wait(1);
     EXPECT_EQ(Scenes::Instance().Active().name, SceneName::MENU);
+}
+
+TEST_F(Lobby, PastTheSecondHotelsFifteenthLevelTheVipButtonStaysBetweenSalesWithoutItsTag) {
+    const struct {
+        double saleHoursAgo;
+        bool tagged;
+    } cases[] = {{1, true}, {72, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "a sale window that opened " << c.saleHoursAgo << " hours ago");
+        // The game is started afresh that long after the window opened.
+        Prefs().SetString(VipMemberData::START_KEY, Utils::TimeStampToText(Utils::Now() - c.saleHoursAgo * 3600));
+        driver.Restart();
+        driver.Until("Splash");
+        DataController& data = *DataController::Instance();
+        for (LevelState& level : data.gameData.levels) {
+            if (level.chapterId == 1 || (level.chapterId == 2 && level.id <= 15)) level.level = 1;
+        }
+        // Seen already: the piggy bank's introduction, the second hotel's welcome, today's missions and VIP popup.
+        data.gameData.tutorialsData.insert(data.gameData.tutorialsData.end(), {PiggyBankController::TUTORIAL_ID, 2});
+        Prefs().SetInt("LastLogIn", Time::Local().DayOfYear());
+        Prefs().SetFloat(VipMemberData::LOBBY_POPUP_KEY, float(Utils::Now()));
+        LevelDataController& levels = *LevelDataController::Instance();
+        levels.currentLevel = levels.GetLevelData(2, 16);
+        EnterLobby();
+        driver.Wait(1);
+        EXPECT_TRUE(driver.IsShown("VipButton"));
+        EXPECT_EQ(driver.IsShown("TagVipIcon"), c.tagged);
+        EXPECT_EQ(driver.IsShown("TextCountDownVip"), c.tagged);
+    }
 }
 
 TEST_F(Lobby, AWorldChangeIsCoveredByFogForTwoThirdsOfASecondEachWay) {
