@@ -1,5 +1,6 @@
 #include "screens/hearts/refill_energy_state.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -113,7 +114,11 @@ void RefillEnergyState::OnUpdate() {
 void RefillEnergyState::ClickBuyGem() {
     if (isLeaving || !IsButtonEnabled(gemButton.get())) return;
     DataController& data = *DataController::Instance();
-    if (data.Gem() < GEM_PRICE) {
+    if (data.Heart() >= DataController::MAX_ENERGY) {
+        // The last heart came back by itself while the panel was open: there is nothing to buy.
+        DisableButton(gemButton.get());
+        DisableButton(adButton.get());
+    } else if (data.Gem() < GEM_PRICE) {
         OpenShop(sub2StateMachine.get());
     } else {
         IncreaseHeart(gemButton ? gemButton->WorldPosition() : Vec2{}, 1);
@@ -136,7 +141,8 @@ void RefillEnergyState::IncreaseHeart(Vec2 spawnPos, int amount) {
     if (const auto bar = CurrencyState::Find()) bar->IncreaseHeartEffect(spawnPos, amount);
     // Straight into the record: the refill clock keeps running for the heart after this one.
     DataController& data = *DataController::Instance();
-    ++data.gameData.heart;
+    // A heart that came back by itself while a video played has already filled them.
+    data.gameData.heart = std::min(data.gameData.heart + amount, int(DataController::MAX_ENERGY));
     data.SaveData();
 }
 

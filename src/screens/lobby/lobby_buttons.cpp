@@ -23,7 +23,6 @@ namespace corvessa {
 namespace {
 
 constexpr int MISSION_PASSED = 23;
-constexpr int MARKET_PASSED = 26;
 /// A side bar scrolls once it holds more buttons than this.
 constexpr int SIDE_BAR_ROOM = 2;
 

@@ -54,6 +54,8 @@ public:
     static constexpr int PLAY_PANEL_PASSED = 4;
     static constexpr int SIDE_BUTTONS_PASSED = 6;
     static constexpr int MAP_PASSED = 12;
+    /// Passed levels that open the market.
+    static constexpr int MARKET_PASSED = 26;
     /// The lucky wheel's button shows, and its tutorial comes, from this many passed levels.
     static constexpr int LUCKY_WHEEL_PASSED = 16;
     /// The idle hint points at Play for players with this many passed levels.

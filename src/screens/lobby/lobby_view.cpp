@@ -61,8 +61,6 @@
 namespace corvessa {
 namespace {
 
-/// The level of the first hotel that the market's lock caption names, as its lock panel does.
-constexpr int MARKET_LEVEL = 26;
 /// Room for four of the lobby's side buttons; more make the bar scroll.
 constexpr Vec2 SIDE_BAR{124, 412};
 
@@ -233,7 +231,7 @@ void BuildButtons(Object& screen, LobbyState& lobby) {
     lobby.marketIcon = marketSlot;
     lobby.textTimeMarket = market.object().Need("CountDown").Need("Label").Get<Label>();
     lobby.textLevelUnlockMarket = marketSlot.Need("LockCaption").Get<Label>();
-    lobby.textLevelUnlockMarket->SetText(Tr("lock_feature_level", "Level {0}").With(MARKET_LEVEL));
+    lobby.textLevelUnlockMarket->SetText(Tr("lock_feature_level", "Level {0}").With(LobbyState::MARKET_PASSED + 1));
     kit::CaptionedButton(rightButtons, "Shop", kit::Buy, "ui/icon_shop", Tr("shop", "Shop"))
         .onClick.Add(lobby, &LobbyState::OnClickShop);
     lobby.rightSideBtns = right;

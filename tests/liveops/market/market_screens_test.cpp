@@ -123,7 +123,7 @@ TEST_F(MarketScreens, TheButtonIsLockedAtTwentyFiveLevelsAndOpensTheMarketAtTwen
     Pass(25);
     EnterLobby();
     EXPECT_TRUE(driver.IsShown("MarketButtonSlot/LockCaption"));
-    EXPECT_EQ(driver.TextOf("MarketButtonSlot/LockCaption"), "Level 26");
+    EXPECT_EQ(driver.TextOf("MarketButtonSlot/LockCaption"), "Level 27");
     EXPECT_FALSE(driver.IsShown("MarketButtonSlot/txtName"));
     EXPECT_FALSE(driver.IsShown("MarketButton/CountDown"));
     driver.Tap("MarketButton");

@@ -130,6 +130,25 @@ TEST_F(HeartsRefill, AVideoBuysOneHeartAndCountsAgainstTheHeartPlacement) {
     EXPECT_EQ(ads.adsDataCollection.GetAdsDataByName("heart").adsCount, 1);
 }
 
+TEST_F(HeartsRefill, HeartsThatFillByThemselvesWhileThePanelIsOpenAreNeitherSoldNorRaisedAboveFive) {
+    ASSERT_TRUE(GiveReadyVideos(driver));
+    Have(4, 20);
+    RefillEnergyState& panel = Open();
+    ASSERT_TRUE(Enabled(panel.gemButton));
+    ASSERT_TRUE(Enabled(panel.adButton));
+    // The fifth heart comes back on its clock, the buttons still on.
+    DataController::Instance()->SetHeart(5);
+    driver.Tap("BuyGem");
+    driver.Wait(0.2);
+    EXPECT_EQ(Hearts(), 5);
+    EXPECT_EQ(Gems(), 20);
+    EXPECT_FALSE(Enabled(panel.gemButton));
+    // A video that had begun before it came pays no sixth heart.
+    panel.OnEarnReward();
+    driver.Wait(0.2);
+    EXPECT_EQ(Hearts(), 5);
+}
+
 TEST_F(HeartsRefill, WithoutAReadyVideoTheVideoButtonStaysOff) {
     Have(3, 0);
     RefillEnergyState& panel = Open();
