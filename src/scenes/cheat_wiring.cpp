@@ -7,8 +7,8 @@
 
 namespace corvessa {
 
-void AddCheatPanel(Object& scene) {
-    CheatButton& cheat = BuildCheatPanel(scene);
+void AddCheatPanel(Object& scene, const CheatKeyPlace& key) {
+    CheatButton& cheat = BuildCheatPanel(scene, key);
     cheat.isTester = [] { return NuvexController::isTester(); };
     cheat.runningLevel = []() -> std::optional<CheatLevel> {
         const auto game = GameController::Find();

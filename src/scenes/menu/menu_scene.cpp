@@ -16,7 +16,8 @@ void BuildMenuScene(Object& scene) {
     scene.AddChild("QueuePopupController").Add<QueuePopupController>();
     LobbyState& lobby = BuildLobby(scene);
     lobby.rateTemplate = [](Object& parent) -> Object& { return BuildRatePanel(parent).object(); };
-    AddCheatPanel(scene);
+    // The lobby's corners hold its own buttons, so the key sits over the sea, below the panels' buttons.
+    AddCheatPanel(scene, {.anchor = Anchor::BOTTOM, .centre = {0, 28}, .size = 48});
 }
 
 }  // namespace corvessa

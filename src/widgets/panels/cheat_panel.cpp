@@ -41,13 +41,13 @@ void Input(Object& parent, std::string name, Phrase placeholder, CheatButton& ch
 
 }  // namespace
 
-CheatButton& BuildCheatPanel(Object& parent) {
+CheatButton& BuildCheatPanel(Object& parent, const CheatKeyPlace& key) {
     Object& root = kit::Screen(parent, "CheatButton", theme::TOAST);
     auto& cheat = root.Add<CheatButton>();
     auto& view = root.Add<CheatDialog>();
 
-    corvessa::Button& open = kit::IconButton(root, "OpenCheat", kit::Secondary, "ui/icon_key", 64);
-    Box::Of(open).CenteredOn(Anchor::BOTTOM_LEFT, {52, 52});
+    corvessa::Button& open = kit::IconButton(root, "OpenCheat", kit::Secondary, "ui/icon_key", key.size);
+    Box::Of(open).CenteredOn(key.anchor, key.centre);
     open.onClick.Add(view, &CheatDialog::OnClickOpen);
 
     Object& dialog = kit::Group(root, "CheatDialog");
