@@ -1,5 +1,6 @@
 #include "flow/tutorial/lobby_tutorials.h"
 
+#include "core/messages/message_manager.h"
 #include "core/save/data_controller.h"
 #include "engine/base/log.h"
 #include "engine/motion/tween.h"
@@ -37,7 +38,11 @@ corvessa::Button& CoverOf(Object& step, std::string name) {
 }  // namespace
 
 void FreeBoosterTutorial::OnFirstFrame() {
-    if (const auto data = DataController::Find()) data->AddBoost(int(type), 1);
+    const auto data = DataController::Find();
+    if (!data) return;
+    data->AddBoost(int(type), 1);
+    // The toggle that the tutorial points at counts the gift at once.
+    Announce(YarroMessageType::OnDataChange);
 }
 
 Object& BuildBoosterTutorial(Object& parent, BoostType type, std::string toggle, std::string play) {

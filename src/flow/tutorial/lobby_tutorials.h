@@ -9,7 +9,7 @@
 
 namespace corvessa {
 
-/// In a tutorial that gives a boost away: one of `type`, at its first frame.
+/// In a tutorial that gives a boost away: one of `type`, at its first frame, which every display of boosts is told of.
 class FreeBoosterTutorial : public Component {
 public:
     BoostType type = BoostType::Candy;

@@ -308,6 +308,8 @@ TEST_F(PlayPanel, ABoostsFirstToggleLeadsThePlayerToPickItAndThenToPlayOnce) {
     Open(10);
     EXPECT_THAT(record().tutorialsData, testing::Contains(speed));
     EXPECT_EQ(StockOf(BoostType::MoveSpeed), stock + 1) << "one to try, on the house";
+    EXPECT_EQ(FindObject("BoostLine/Boost1000000")->Need<BoostScript>().txtAmount->text(), std::to_string(stock + 1))
+        << "and the toggle counts it";
     for (const char* elsewhere : {"Buttons/Play", "Close", "BoostLine/Boost2000000", "BoostLine/Boost1000000"}) {
         EXPECT_THROW(driver.Tap(elsewhere), DriverError) << elsewhere << ": only the tutorial's own button answers";
     }
