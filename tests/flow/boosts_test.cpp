@@ -1,7 +1,11 @@
+#include <array>
+
 #include "core/messages/message_manager.h"
 #include "flow/level/boost_controls.h"
 #include "flow/level/buy_boost_panel.h"
 #include "flow/level_test.h"
+#include "flow/tutorial/lobby_tutorials.h"
+#include "flow/tutorial/tutorial_views.h"
 #include "liveops/rewards/reward_panel.h"
 #include "simulation/stations/machine_base.h"
 
@@ -218,17 +222,42 @@ TEST_F(Boosts, OnThePausePanelBoostsPickedBeforeTheLevelStay) {
     EXPECT_THAT(Picked(), ElementsAre(BoostType::MoveSpeed)) << "picked on the panel itself, it can be dropped";
 }
 
-TEST_F(Boosts, TheFirstUnlockedShowingStartsTheBoostsTutorialOnce) {
+TEST_F(Boosts, TheFirstUnlockedShowingStartsTheBoostsTutorialOnceAndHandsItTheToggle) {
     int tutorials = 0;
-    for (int shown = 0; shown < 2; ++shown) {
-        Instantiate([&](Object& parent) -> Object& {
+    Ref<BoosterTutorial> made;
+    const Template tutorial = [&](Object& parent) -> Object& {
+        ++tutorials;
+        Object& copy = parent.AddChild("Tutorial");
+        made = copy.Add<BoosterTutorial>();
+        return copy;
+    };
+    std::array<Ref<BoostScript>, 2> shown;
+    for (Ref<BoostScript>& showing : shown) {
+        showing = &Instantiate([&](Object& parent) -> BoostScript& {
             BoostScript& toggle = BuildBoostToggle(parent, BoostType::Candy);
-            toggle.tutorialTemplate = [&tutorials](BoostScript&) { ++tutorials; };
+            toggle.tutorialTemplate = tutorial;
             return toggle;
         });
     }
     EXPECT_EQ(tutorials, 1);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->booster.get(), shown[0].get());
     Restart();
+    EXPECT_THAT(record().tutorialsData, Contains(int(BoostType::Candy)));
+}
+
+TEST_F(Boosts, NoBoostTutorialStartsWhileAnotherTutorialRunsButItCountsAsSeen) {
+    Instantiate(BuildTutorialNamed, std::string("none of ours"));
+    int tutorials = 0;
+    Instantiate([&](Object& parent) -> Object& {
+        BoostScript& toggle = BuildBoostToggle(parent, BoostType::Candy);
+        toggle.tutorialTemplate = [&tutorials](Object& under) -> Object& {
+            ++tutorials;
+            return under.AddChild("Tutorial");
+        };
+        return toggle;
+    });
+    EXPECT_EQ(tutorials, 0);
     EXPECT_THAT(record().tutorialsData, Contains(int(BoostType::Candy)));
 }
 

@@ -1260,7 +1260,7 @@ std::vector<Exhibit> Exhibits() {
         {"play-panel-first", PlayPanel(1, {0})},
         {"play-panel-hard", PlayPanel(20, {0}, {"Boost1000000"})},
         {"play-panel-new-boost", PlayPanel(10, {0}, {}, true)},
-        {"play-panel-new-boost-play", PlayPanel(10, {0}, {"BoostLine/Boost1000000"}, true)},
+        {"play-panel-new-boost-play", PlayPanel(10, {0}, {"TutorialBoost"}, true)},
         {"play-panel-gift", PlayPanel(14, {0}, {"GiftBox"})},
         {"play-panel-skin-to-get", PlayPanel(12, {0}, {"NextSkin", "GetIt"})},
         {"play-panel-skin-locked", PlayPanel(12, {0, 1}, {"NextSkin", "NextSkin"})},

@@ -9,7 +9,10 @@
 #include "core/lookup.h"
 #include "core/messages/message_manager.h"
 #include "core/save/data_controller.h"
+#include "engine/runtime/roster.h"
 #include "flow/level/buy_boost_panel.h"
+#include "flow/tutorial/lobby_tutorials.h"
+#include "flow/tutorial/tutorial_steps.h"
 
 namespace corvessa {
 namespace {
@@ -40,7 +43,9 @@ void BoostScript::OnEnable() {
     if (unlocked && !Holds(data.gameData.tutorialsData, int(type))) {
         data.gameData.tutorialsData.push_back(int(type));
         data.SaveData();
-        if (tutorialTemplate) tutorialTemplate(*this);
+        if (tutorialTemplate && Roster<TutorialRoot>::Members().empty()) {
+            if (auto* tutorial = Instantiate(tutorialTemplate).Get<BoosterTutorial>()) tutorial->booster = this;
+        }
     }
     if (IsSelected()) isLocked = true;
     if (auto* button = object().Get<Button>()) button->interactable = unlocked;

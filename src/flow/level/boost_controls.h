@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "core/animation_controllers.h"
@@ -34,9 +33,10 @@ public:
     Ref<Label> txtAmount, unlockText;
     Ref<Object> tickItem, amountItem;
     Template buyBoostPanelTemplate;
-    /// Makes the boost's first-unlock tutorial and hands it this toggle; where there is none, the tutorial is only
-    /// recorded as seen.
-    std::function<void(BoostScript& toggle)> tutorialTemplate;
+    /// The boost's first-unlock tutorial, whose `BoosterTutorial` is handed this toggle; where there is none, the
+    /// tutorial is only recorded as seen. None starts while another tutorial runs, since each would keep the finger
+    /// from what the other points at.
+    Template tutorialTemplate;
 
     bool IsUnlocked() const;
     bool IsSelected() const;

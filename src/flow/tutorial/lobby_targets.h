@@ -52,13 +52,6 @@ public:
     virtual void OnClickReceiveReward() = 0;
 };
 
-/// A pre-level boost's toggle on the play panel.
-class ITutorialBoostToggle {
-public:
-    virtual ~ITutorialBoostToggle() = default;
-    virtual void OnClick() = 0;
-};
-
 /// The play panel, whose Play starts the level.
 class ITutorialPlayPanel {
 public:

@@ -1,10 +1,11 @@
 #include "flow/tutorial/lobby_tutorials.h"
 
+#include "core/messages/message_manager.h"
 #include "core/save/data_controller.h"
 #include "engine/base/log.h"
 #include "engine/motion/tween.h"
-#include "engine/runtime/roster.h"
 #include "engine/runtime/time.h"
+#include "engine/ui/box.h"
 #include "flow/tutorial/tutorial_steps.h"
 #include "flow/tutorial/tutorial_views.h"
 #include "widgets/currency/currency_state.h"
@@ -18,29 +19,45 @@ Target* One() {
     return FindOfType<Target>();
 }
 
-Object& BuildBoostUnlockTutorial(Object& parent, BoostType type, std::string toggle, std::string play) {
-    const auto tapOn = [](std::string key, std::string path) {
-        TutorialStepData step{.kind = "tap", .key = std::move(key)};
-        step.tap = {.at = "object", .name = std::move(path)};
-        return step;
-    };
-    TutorialData tutorial;
-    tutorial.steps.push_back(tapOn("tutorial_boost_pick", std::move(toggle)));
-    tutorial.steps.push_back(tapOn("tutorial_boost_play", std::move(play)));
-    Object& root = BuildTutorial(parent, tutorial);
-    root.Add<FreeBoosterTutorial>().type = type;
-    return root;
+TutorialStepData TapOn(std::string key, std::string path) {
+    TutorialStepData step{.kind = "tap", .key = std::move(key)};
+    step.tap = {.at = "object", .name = std::move(path)};
+    return step;
+}
+
+/// The button of the tutorial that lies over what `step` waits for a tap on, in the real one's place.
+corvessa::Button& CoverOf(Object& step, std::string name) {
+    TutorialTapArea& area = *step.Need<TapTutorialState>().tapArea;
+    Object& cover = area.object().AddChild(std::move(name));
+    Box::Of(cover).floating = true;
+    auto& button = cover.Add<corvessa::Button>();
+    area.cover = button;
+    return button;
 }
 
 }  // namespace
 
 void FreeBoosterTutorial::OnFirstFrame() {
-    if (const auto data = DataController::Find()) data->AddBoost(int(type), 1);
+    const auto data = DataController::Find();
+    if (!data) return;
+    data->AddBoost(int(type), 1);
+    // The toggle that the tutorial points at counts the gift at once.
+    Announce(YarroMessageType::OnDataChange);
 }
 
-void StartBoostUnlockTutorial(BoostType type, std::string toggle, std::string play) {
-    if (!Roster<TutorialRoot>::Members().empty()) return;
-    Instantiate(BuildBoostUnlockTutorial, type, std::move(toggle), std::move(play));
+Object& BuildBoosterTutorial(Object& parent, BoostType type, std::string toggle, std::string play) {
+    TutorialData tutorial;
+    tutorial.steps.push_back(TapOn("tutorial_boost_pick", std::move(toggle)));
+    tutorial.steps.push_back(TapOn("tutorial_boost_play", std::move(play)));
+    Object& root = BuildTutorial(parent, tutorial);
+    root.Add<FreeBoosterTutorial>().type = type;
+    auto& guide = root.Add<BoosterTutorial>();
+    // A cover is shown only while its step waits, and the tap that it forwards closes the step at once: a second tap
+    // finds the cover gone and the real toggle still under the shade.
+    Object& steps = root.Need<TutorialRoot>().steps->object();
+    CoverOf(steps.Child(0), "TutorialBoost").onClick.Add(guide, &BoosterTutorial::OnClickBooster);
+    CoverOf(steps.Child(1), "TutorialPlay").onClick.Add(guide, &BoosterTutorial::OnClickPlay);
+    return root;
 }
 
 void BoosterTutorial::OnClickBooster() {
@@ -51,6 +68,11 @@ void BoosterTutorial::OnClickPlay() {
     if (Time::Now() - timeStamp < 1) return;
     timeStamp = Time::Now();
     if (auto* panel = One<ITutorialPlayPanel>()) panel->OnClickPlay();
+}
+
+void BoosterTutorial::OnUpdate() {
+    if (booster && booster->object().active()) return;
+    if (auto* root = object().Get<TutorialRoot>(); root && root->steps) root->steps->Exit();
 }
 
 void TutorialClickButton::OnReturnMain() {

@@ -4,11 +4,12 @@
 
 #include "core/config/boost_type.h"
 #include "engine/runtime/scenes.h"
+#include "flow/level/boost_controls.h"
 #include "flow/tutorial/lobby_targets.h"
 
 namespace corvessa {
 
-/// In a tutorial that gives a boost away: one of `type`, at its first frame.
+/// In a tutorial that gives a boost away: one of `type`, at its first frame, which every display of boosts is told of.
 class FreeBoosterTutorial : public Component {
 public:
     BoostType type = BoostType::Candy;
@@ -16,24 +17,27 @@ public:
     void OnFirstFrame() override;
 };
 
-/// The first-unlock tutorial of a pre-level boost, made by its toggle: its two buttons reach the toggle and the play
-/// panel's Play.
+/// The first-unlock tutorial of a pre-level boost, on the copy of its toggle's template, which hands it the toggle. Its
+/// two buttons lie over the toggle and the play panel's Play, and do what those would: the shade keeps the finger from
+/// the real ones, and from everything else.
 class BoosterTutorial : public Component {
 public:
-    Ref<ITutorialBoostToggle> booster;
+    Ref<BoostScript> booster;
     /// Game seconds of the last Play that was let through.
     double timeStamp = -1000;
 
     void OnClickBooster();
     /// A second Play within a second of game time is ignored.
     void OnClickPlay();
+    /// Once its toggle is no longer shown (its panel has given way to another), nothing is left for the player to tap
+    /// but the shade: the tutorial takes itself away.
+    void OnUpdate() override;
 };
 
-/// The first-unlock tutorial of a pre-level boost, which its toggle on the play panel starts: one of the boost to try,
-/// then the hand on the toggle (`toggle`, the path of its object) and on the panel's Play (`play`). The player's own
-/// taps reach them through the shade. Nothing starts while another tutorial runs, since each would keep the finger
-/// from what the other points at.
-void StartBoostUnlockTutorial(BoostType type, std::string toggle, std::string play);
+/// The template of a pre-level boost's first-unlock tutorial, for the toggle whose path is `toggle`, on a panel whose
+/// Play has the path `play`: it gives one of `type` to try (`FreeBoosterTutorial`), then points at the toggle and at
+/// Play in turn, each through one of its `BoosterTutorial`'s buttons.
+Object& BuildBoosterTutorial(Object& parent, BoostType type, std::string toggle, std::string play);
 
 /// A button of a lobby tutorial: opens the feature that it points at, lets a prop fly to that feature's button, or
 /// swipes the hotel map.

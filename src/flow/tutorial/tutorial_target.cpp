@@ -184,7 +184,8 @@ bool IsTutorialTargetMet(const TutorialTarget& target) {
 
 bool TutorialTapArea::Covers(Vec2 point) const {
     if (target.IsAnywhere()) return true;
-    return blocksOthers && !(spot && spot->thing && hole.Contains(point));
+    // With a cover there is no hole for the finger: the cover, above this, takes the taps there.
+    return blocksOthers && (cover || !(spot && spot->thing && hole.Contains(point)));
 }
 
 void TutorialTapArea::OnPointerClick(const Pointer& /*pointer*/) {
@@ -205,9 +206,14 @@ void TutorialTapArea::OnLateUpdate() {
 
 void TutorialTapArea::Follow() {
     spot = target.IsAnywhere() ? std::nullopt : FindTutorialSpot(target);
+    if (cover) cover->object().SetActive(spot.has_value());
     if (!spot) return Hook(nullptr);
     hole = object().WorldTransform().Inverse().Bounds(spot->hole);
-    Hook(spot->thing.get());
+    if (!cover) return Hook(spot->thing.get());
+    Box& place = Box::Of(cover->object());
+    place.floating = true;
+    place.Sized(hole.Size().x, hole.Size().y).CenteredOn(Anchor::CENTER, hole.Center());
+    Hook(&cover->object());
 }
 
 void TutorialTapArea::Hook(Object* thing) {

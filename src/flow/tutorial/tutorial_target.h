@@ -8,6 +8,7 @@
 #include "engine/input/pointer_handler.h"
 #include "engine/motion/animator.h"
 #include "engine/storage/json.h"
+#include "engine/ui/button.h"
 
 namespace corvessa {
 
@@ -55,6 +56,10 @@ public:
     Event<> onTap;
     /// Off, it takes no finger itself, and only listens to its target.
     bool blocksOthers = true;
+    /// A button of the tutorial's own, below this object, laid over the hole: the finger then reaches it and never the
+    /// target, and its tap raises `onTap`. Whoever made it does what the target would have done. Hidden while the
+    /// target is not there.
+    Ref<Button> cover;
 
     /// The target is there and due.
     bool Ready() const { return target.IsAnywhere() || FindTutorialSpot(target).has_value(); }

@@ -112,10 +112,10 @@ void BuildBoosts(Stack& body, PlayPanelState& panel) {
     Stack& row = kit::Row(body, 22, "BoostLine");
     const Ref<PlayPanelState> owner = &panel;
     for (BoostType type : WHOLE_LEVEL_BOOSTS) {
-        BuildBoostToggle(row, type).tutorialTemplate = [owner](BoostScript& toggle) {
-            if (owner && owner->btnPlay) {
-                StartBoostUnlockTutorial(toggle.type, toggle.object().Path(), owner->btnPlay->Path());
-            }
+        BoostScript& toggle = BuildBoostToggle(row, type);
+        // The paths as they are when the tutorial comes, with the panel in its place.
+        toggle.tutorialTemplate = [owner, toggle = Ref(toggle), type](Object& parent) -> Object& {
+            return BuildBoosterTutorial(parent, type, toggle->object().Path(), owner->btnPlay->Path());
         };
     }
     Object& spot = row.object().AddChild("InfoSpot");

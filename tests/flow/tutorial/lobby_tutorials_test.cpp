@@ -1,19 +1,21 @@
 #include "flow/tutorial/lobby_tutorials.h"
 
+#include "core/config/level_data_controller.h"
+#include "engine/runtime/roster.h"
 #include "engine/runtime/time.h"
+#include "flow/tutorial/tutorial_steps.h"
 #include "support/game_test.h"
 
 namespace corvessa {
 namespace {
 
-/// Stands in for the play panel, the lobby and a boost's toggle, and counts what reaches it.
-class FakeLobby : public Component, public ITutorialPlayPanel, public ITutorialLobby, public ITutorialBoostToggle {
+/// Stands in for the play panel and the lobby, and counts what reaches it.
+class FakeLobby : public Component, public ITutorialPlayPanel, public ITutorialLobby {
 public:
-    int plays = 0, toggles = 0, missions = 0;
+    int plays = 0, missions = 0;
     Ref<Object> missionIcon;
 
     void OnClickPlay() override { ++plays; }
-    void OnClick() override { ++toggles; }
     void OnCloseAllSubState() override {}
     void OnClickDailyMission() override { ++missions; }
     void OnClickMarket() override {}
@@ -31,14 +33,22 @@ protected:
         lobby->missionIcon = scene().AddChild("MissionIcon", {4, 3});
     }
 
+    /// The toggle of a boost that the player has unlocked and has some of, below `parent`.
+    static BoostScript& UnlockedToggle(Object& parent) {
+        PassLevels(1, 20);
+        data().AddBoost(int(BoostType::MoveSpeed), 2);
+        return InstantiateUnder(
+            parent, [](Object& under) -> BoostScript& { return BuildBoostToggle(under, BoostType::MoveSpeed); });
+    }
+
     Ref<FakeLobby> lobby;
 };
 
-TEST_F(LobbyTutorials, ABoostTutorialLetsOnePlayThroughInASecondOfGameTime) {
+TEST_F(LobbyTutorials, ABoostTutorialTapsItsToggleAndLetsOnePlayThroughInASecondOfGameTime) {
     auto& tutorial = scene().AddChild("BoostTutorial").Add<BoosterTutorial>();
-    tutorial.booster = Ref<ITutorialBoostToggle>(lobby.get());
+    tutorial.booster = UnlockedToggle(scene());
     tutorial.OnClickBooster();
-    EXPECT_EQ(lobby->toggles, 1);
+    EXPECT_THAT(LevelDataController::Instance()->boosts, testing::ElementsAre(BoostType::MoveSpeed));
 
     tutorial.OnClickPlay();
     driver.Wait(0.5);
@@ -47,6 +57,20 @@ TEST_F(LobbyTutorials, ABoostTutorialLetsOnePlayThroughInASecondOfGameTime) {
     driver.Wait(0.6);
     tutorial.OnClickPlay();
     EXPECT_EQ(lobby->plays, 2);
+}
+
+TEST_F(LobbyTutorials, ABoostTutorialTakesItselfAwayOnceItsToggleIsNoLongerShown) {
+    Object& panel = scene().AddChild("Panel");
+    BoostScript& toggle = UnlockedToggle(panel);
+    Object& copy = Instantiate(BuildBoosterTutorial, BoostType::MoveSpeed, toggle.object().Path(), std::string("Play"));
+    copy.Need<BoosterTutorial>().booster = toggle;
+    driver.Wait(0.5);
+    ASSERT_EQ(Roster<TutorialRoot>::Members().size(), 1u) << "it waits for a tap on the toggle";
+
+    panel.SetActive(false);
+    driver.Step(3);
+    EXPECT_TRUE(Roster<TutorialRoot>::Members().empty()) << "no shade is left over the lobby";
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(LobbyTutorials, AFreeBoostIsGivenWhenItsTutorialComes) {

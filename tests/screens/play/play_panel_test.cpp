@@ -3,8 +3,12 @@
 #include "core/config/skin_data_controller.h"
 #include "core/utils.h"
 #include "engine/motion/rig.h"
+#include "engine/runtime/roster.h"
+#include "engine/runtime/time.h"
 #include "flow/tutorial/lobby_tutorials.h"
+#include "flow/tutorial/tutorial_steps.h"
 #include "journeys/level_journey.h"
+#include "lab/screen_nodes.h"
 #include "screens/play/play_panel_state.h"
 #include "screens/upgrades/upgrade_panel_state.h"
 #include "support/daily_reward_taken.h"
@@ -304,12 +308,24 @@ TEST_F(PlayPanel, ABoostsFirstToggleLeadsThePlayerToPickItAndThenToPlayOnce) {
     Open(10);
     EXPECT_THAT(record().tutorialsData, testing::Contains(speed));
     EXPECT_EQ(StockOf(BoostType::MoveSpeed), stock + 1) << "one to try, on the house";
-    EXPECT_THROW(driver.Tap("Buttons/Play"), DriverError) << "the hand is on the boost first";
-    driver.Tap("BoostLine/Boost1000000");
+    EXPECT_EQ(FindObject("BoostLine/Boost1000000")->Need<BoostScript>().txtAmount->text(), std::to_string(stock + 1))
+        << "and the toggle counts it";
+    for (const char* elsewhere : {"Buttons/Play", "Close", "BoostLine/Boost2000000", "BoostLine/Boost1000000"}) {
+        EXPECT_THROW(driver.Tap(elsewhere), DriverError) << elsewhere << ": only the tutorial's own button answers";
+    }
+    // Two quick taps on the toggle's place: the second finds the tutorial's button gone, and the toggle under the
+    // shade.
+    const Vec2 toggle = ScreenNodes().Named("BoostLine/Boost1000000").front().rect.Center();
+    driver.Tap(toggle);
+    driver.Tap(toggle);
     EXPECT_THAT(LevelDataController::Instance()->boosts, testing::ElementsAre(BoostType::MoveSpeed));
     driver.Wait(0.2);
-    EXPECT_THROW(driver.Tap("BoostLine/Boost1000000"), DriverError) << "then on Play";
-    driver.Tap("Buttons/Play");
+    EXPECT_FALSE(driver.IsShown("TutorialBoost"));
+    EXPECT_THROW(driver.Tap("BoostLine/Boost1000000"), DriverError) << "then the hand is on Play";
+    EXPECT_THROW(driver.Tap("Buttons/Play"), DriverError) << "through the tutorial's own button";
+    const Vec2 play = ScreenNodes().Named("Buttons/Play").front().rect.Center();
+    driver.Tap(play);
+    driver.Tap(play);
     EXPECT_EQ(Hearts(), 4);
     driver.Until("Hotel_1");
 
@@ -317,6 +333,26 @@ TEST_F(PlayPanel, ABoostsFirstToggleLeadsThePlayerToPickItAndThenToPlayOnce) {
     Open(10);
     driver.Tap("Buttons/Play");
     EXPECT_EQ(Hearts(), 3) << "shown again, the toggle leads nowhere";
+}
+
+TEST_F(PlayPanel, ABoostTutorialWhosePanelGivesWayLeavesTheLobbyFree) {
+    std::erase(record().tutorialsData, int(BoostType::MoveSpeed));
+    Open(10);
+    ASSERT_TRUE(driver.IsShown("TutorialBoost"));
+    // As when the lobby's entry sequence opens a panel of its own over it.
+    Machine().ChangeState("SettingState");
+    driver.Wait(0.5);
+    EXPECT_TRUE(Roster<TutorialRoot>::Members().empty());
+    EXPECT_EQ(Time::Scale(), 1);
+    Machine().ChangeState(0);
+    driver.Wait(0.5);
+    driver.Tap("Play");
+    driver.Wait(0.6);
+    EXPECT_NE(OpenPanel(), "EmptyState") << "the lobby's Play answers again";
+    Machine().ChangeState(0);
+    driver.Wait(0.5);
+    Open(10);
+    EXPECT_FALSE(driver.IsShown("TutorialBoost")) << "the tutorial came once";
 }
 
 TEST_F(PlayPanel, AJourneyFromThePanelToTheLevelWithTheChosenSkinAndBoost) {
