@@ -81,6 +81,34 @@ TEST_P(BakedVideos, GiveEveryFrameInTurnAndStartAgain) {
     EXPECT_EQ(again.middle.pixels, pass.middle.pixels);
 }
 
+/// The mean brightness of a frame, from 0 to 1, as the eye weighs the three colours.
+double Brightness(const Bitmap& frame) {
+    double sum = 0;
+    for (std::size_t at = 0; at + 3 < frame.pixels.size(); at += 4) {
+        sum += 0.2126 * frame.pixels[at] + 0.7152 * frame.pixels[at + 1] + 0.0722 * frame.pixels[at + 2];
+    }
+    return sum / 255 / (double(frame.pixels.size()) / 4);
+}
+
+TEST_P(BakedVideos, NoFrameSinksFarBelowTheBrightnessOfTheFirst) {
+    // The end card once lay under a shade that took away over a third of the light; a sunset takes less.
+    PluginVideoDecoder decoder;
+    const std::unique_ptr<VideoStream> stream = decoder.Open(Creative(GetParam().name));
+    ASSERT_TRUE(stream);
+    Bitmap frame;
+    double seconds = 0;
+    ASSERT_TRUE(stream->NextFrame(frame, seconds));
+    const double first = Brightness(frame);
+    double darkest = first, darkestAt = 0;
+    while (stream->NextFrame(frame, seconds)) {
+        if (const double brightness = Brightness(frame); brightness < darkest) {
+            darkest = brightness;
+            darkestAt = seconds;
+        }
+    }
+    EXPECT_GE(darkest, 0.75 * first) << "at " << darkestAt << " s";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Creatives, BakedVideos,
     testing::Values(BakedVideo{"house_video_landscape.mp4", 640, 360}, BakedVideo{"house_video_portrait.mp4", 360, 640},

@@ -80,8 +80,13 @@ bool PanelStarShown(const EventProgress& entry, int index) {
 
 void RewardBoxElement::OnEnable() {
     Fill();
+    if (covers) covers->opacity = 0;
     hideRoutine.Stop();
     hideRoutine = Start(HideLater());
+}
+
+void RewardBoxElement::OnDisable() {
+    if (covers) covers->opacity = 1;
 }
 
 Routine RewardBoxElement::HideLater() {
@@ -268,6 +273,10 @@ void ReputationEventPanel::OnClickTutorial() {
 
 void ReputationEventPanel::OnClickRewardBox(int id) {
     if (id < 0 || id >= reputation::MILESTONES || !rewardBoxes[std::size_t(id)]) return;
+    // The previews share one place: the one asked for takes it.
+    for (const Ref<RewardBoxElement>& other : rewardBoxes) {
+        if (other && other.get() != rewardBoxes[std::size_t(id)].get()) other->object().SetActive(false);
+    }
     Object& box = rewardBoxes[std::size_t(id)]->object();
     // A second tap shows it for three seconds more.
     box.SetActive(false);

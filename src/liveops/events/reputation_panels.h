@@ -47,8 +47,11 @@ public:
     std::vector<Ref<Object>> elements;
     /// By `RewardIcon`.
     std::vector<const Sprite*> itemIcons;
+    /// What it stands over, faded out while it shows.
+    Ref<Object> covers;
 
     void OnEnable() override;
+    void OnDisable() override;
     /// Fills the slots from the pack; the first showing does it.
     void Fill();
 

@@ -13,6 +13,9 @@ namespace {
 constexpr float STAR_SIZE = 64;
 /// The event panel's bar, and the room of one milestone along it.
 constexpr float TRACK_WIDTH = 600, MILESTONE_WIDTH = 150;
+/// The goal's place beside the badge: as wide as its text, and as high as a milestone's preview at the least, which
+/// shows there.
+constexpr float GOAL_WIDTH = 480, GOAL_HEIGHT = 112, PREVIEW_CHEST = 64;
 
 /// An empty star's place, with the gold star that lands on it and, behind both, the glow of a reached milestone.
 /// The slot is the star's parent.
@@ -33,16 +36,19 @@ StarSlot Star(Object& parent, std::string name, float size) {
     return {star.object(), glow.object()};
 }
 
-/// The preview of a milestone's pack, over its chest.
-RewardBoxElement& RewardBox(Object& parent, int packId) {
-    Stack& card = kit::Card(parent, "RewardBox");
+/// The preview of a milestone's pack: the milestone's chest and what it holds, in the place of the goal's text, which
+/// fades out while it shows.
+RewardBoxElement& RewardBox(Object& place, int packId, Object& goal) {
+    Stack& card = kit::Card(place, "RewardBox");
     card.flow = Stack::Flow::Row;
     card.gap = 10;
     Box::Of(card).floating = true;
-    Box::Of(card).CenteredOn(Anchor::TOP, {0, 70});
+    Box::Of(card).CenteredOn(Anchor::CENTER);
     auto& box = card.object().Add<RewardBoxElement>();
     box.packId = packId;
     box.itemIcons = RewardIconSprites();
+    box.covers = goal;
+    kit::Icon(card, "Chest", "events/reward_" + std::to_string(packId + 1), PREVIEW_CHEST);
     for (int slot = 0; slot < 3; ++slot) {
         Stack& element = kit::Column(card, 2, "Element" + std::to_string(slot));
         element.align = Align::Center;
@@ -91,10 +97,12 @@ ReputationEventPanel& BuildReputationEventPanel(Object& parent) {
     body.align = Align::Center;
     Stack& top = kit::Row(body, 18, "Top");
     kit::Icon(top, "Badge", "events/icon_reputation", 96);
-    Box::Of(kit::Paragraph(top, Tr("reputation_goal",
-                                   "Win levels of this hotel in a row. Every 5 wins earn a star "
-                                   "and its chest; a lost level breaks the streak!")))
-        .Sized(480, AUTO);
+    Stack& goal = kit::Row(top, 0, "Goal");
+    Box::Of(goal.object().AddChild("Strut")).Sized(0, GOAL_HEIGHT);
+    Label& goalText = kit::Paragraph(goal, Tr("reputation_goal",
+                                              "Win levels of this hotel in a row. Every 5 wins earn a star "
+                                              "and its chest; a lost level breaks the streak!"));
+    Box::Of(goalText).Sized(GOAL_WIDTH, AUTO);
     kit::IconButton(top, "Tutorial", kit::Secondary, "ui/icon_info", 64)
         .onClick.Add(panel, &ReputationEventPanel::OnClickTutorial);
 
@@ -120,7 +128,7 @@ ReputationEventPanel& BuildReputationEventPanel(Object& parent) {
         chest.onClick.Add(panel, [&panel, i] { panel.OnClickRewardBox(i); });
         panel.rewardBtns[std::size_t(i)] = chest.object();
         kit::Text(column, "Wins", std::to_string((i + 1) * ReputationEvent::STREAK_STEP), theme::HEADING.Sized(26));
-        panel.rewardBoxes[std::size_t(i)] = RewardBox(column, i);
+        panel.rewardBoxes[std::size_t(i)] = RewardBox(goal.object(), i, goalText.object());
     }
     panel.progressBar = kit::Bar(streak, "ProgressBar", TRACK_WIDTH, kit::Buy);
 

@@ -1,11 +1,16 @@
 #include "liveops/events/reputation_panels.h"
 
+#include <fmt/core.h>
+
+#include "lab/screen_nodes.h"
 #include "liveops/events/events_test.h"
 #include "liveops/rewards/reward_panel.h"
 #include "screens/lobby/lobby_state.h"
 
 namespace corvessa {
 namespace {
+
+using testing::IsEmpty;
 
 struct Scale {
     int progress;
@@ -175,6 +180,94 @@ TEST_F(ReputationPanelTest, WithoutAShareSheetTheResultStaysWithoutItsShareButto
     driver.Wait(0.5);
     EXPECT_EQ(Count("ReputationEndEvent"), 0);
 }
+
+TEST_F(ReputationPanelTest, AChestShowsItsPackInThePlaceOfTheGoalOnlyWhileItsPreviewLasts) {
+    Begun(1, 10).progress = 3;
+    ReputationEventPanel* panel = OpenPanel();
+    ASSERT_TRUE(panel);
+    driver.Wait(1);
+    const std::string goal = "ReputationEventPanel/Window/Body/Top/Goal/Text";
+    ASSERT_TRUE(driver.IsShown(goal));
+
+    driver.Tap("Milestone1/ChestPlace/RewardBtn");
+    driver.Wait(0.2);
+    const Pack& first = Milestone(1);
+    ASSERT_GT(first.gem, 0);
+    EXPECT_EQ(driver.TextOf("RewardBox/Element0/Amount"), "x" + std::to_string(first.gem));
+    EXPECT_FALSE(driver.IsShown(goal)) << "the preview stands in the goal's place";
+
+    // A tap on another chest hands the place over.
+    driver.Tap("Milestone2/ChestPlace/RewardBtn");
+    driver.Wait(0.2);
+    EXPECT_FALSE(panel->rewardBoxes[0]->object().activeSelf());
+    EXPECT_TRUE(panel->rewardBoxes[1]->object().activeSelf());
+    EXPECT_FALSE(driver.IsShown(goal));
+
+    driver.Wait(RewardBoxElement::SHOWN_SECONDS);
+    EXPECT_FALSE(panel->rewardBoxes[1]->object().activeSelf());
+    EXPECT_TRUE(driver.IsShown(goal)) << "the goal comes back with the preview gone";
+}
+
+bool IsWithin(const Object* object, const Object& ancestor) {
+    for (; object; object = object->parent()) {
+        if (object == &ancestor) return true;
+    }
+    return false;
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
+/// What is shown in the panel and that the preview lies over in part, leaving out its own parts and what lies
+/// wholly behind it, such as the window.
+std::vector<std::string> UnderThePreview(const ScreenNodes& screen, const ScreenNode& preview, const Object& panel) {
+    std::vector<std::string> covered;
+    for (const ScreenNode& node : screen.all()) {
+        if (!IsWithin(node.object, panel) || IsWithin(node.object, *preview.object)) continue;
+        if (node.rect.Overlaps(preview.rect) && !Encloses(node.rect, preview.rect)) {
+            covered.push_back(node.object->Path());
+        }
+    }
+    return covered;
+}
+
+/// The event panel in a language, on a screen of 16:9, 4:3 or 21:9.
+class PreviewLayout : public ReputationPanelTest, public testing::WithParamInterface<std::tuple<std::string, Vec2>> {
+protected:
+    void SetUp() override {
+        driver.options().size = std::get<1>(GetParam());
+        driver.device().language = std::get<0>(GetParam());
+        ReputationPanelTest::SetUp();
+    }
+};
+
+TEST_P(PreviewLayout, EachPreviewLiesInsideThePanelOverNoTextStarOrChest) {
+    Begun(1, 10).progress = 3;
+    ReputationEventPanel* panel = OpenPanel();
+    ASSERT_TRUE(panel);
+    driver.Wait(1);
+    for (int milestone = 1; milestone <= reputation::MILESTONES; ++milestone) {
+        driver.Tap(fmt::format("Milestone{}/ChestPlace/RewardBtn", milestone));
+        driver.Wait(0.5);
+        const ScreenNodes screen;
+        const std::vector<ScreenNode> previews = screen.Named("RewardBox");
+        ASSERT_EQ(previews.size(), 1u) << "milestone " << milestone;
+        EXPECT_EQ(previews.front().object, &panel->rewardBoxes[std::size_t(milestone - 1)]->object());
+        EXPECT_THAT(UnderThePreview(screen, previews.front(), panel->object()), IsEmpty()) << "milestone " << milestone;
+        const std::vector<ScreenNode> window = screen.Named("ReputationEventPanel/Window");
+        ASSERT_FALSE(window.empty());
+        EXPECT_TRUE(Encloses(window.front().rect, previews.front().rect));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PreviewLayout,
+                         testing::Combine(testing::Values("en", "fr", "de", "es"),
+                                          testing::Values(Vec2{1280, 720}, Vec2{960, 720}, Vec2{1680, 720})),
+                         [](const auto& test) {
+                             const Vec2 size = std::get<1>(test.param);
+                             return fmt::format("{}_{}x{}", std::get<0>(test.param), size.x, size.y);
+                         });
 
 class ConfirmTest : public ReputationPanelTest {
 protected:
