@@ -489,6 +489,9 @@ Stage LiveOpsLobby(int gems, double hoursLeft, double saleHoursAgo, const std::f
         Prefs().SetString(VipMemberData::START_KEY, Utils::TimeStampToText(Utils::Now() - saleHoursAgo * 3600));
         Prefs().SetFloat(VipMemberData::LOBBY_POPUP_KEY, float(Utils::Now()));
         if (const auto sale = VipMemberData::Find()) sale->OnRegistered();
+        // As the start-up picks it: the second hotel's next level, whose world the lobby then shows, visited before.
+        record.tutorialsData.push_back(2);
+        LevelDataController::Instance()->InitCurrentLevel();
         DataController::Instance()->SaveData();
         EnterLobby(driver);
         driver.Wait(0.5);
