@@ -489,6 +489,9 @@ Stage LiveOpsLobby(int gems, double hoursLeft, double saleHoursAgo, const std::f
         Prefs().SetString(VipMemberData::START_KEY, Utils::TimeStampToText(Utils::Now() - saleHoursAgo * 3600));
         Prefs().SetFloat(VipMemberData::LOBBY_POPUP_KEY, float(Utils::Now()));
         if (const auto sale = VipMemberData::Find()) sale->OnRegistered();
+        // As the start-up picks it: the second hotel's next level, whose world the lobby then shows, visited before.
+        record.tutorialsData.push_back(2);
+        LevelDataController::Instance()->InitCurrentLevel();
         DataController::Instance()->SaveData();
         EnterLobby(driver);
         driver.Wait(0.5);
@@ -867,30 +870,35 @@ Stage HotelWorld(int hotelId) {
     };
 }
 
-/// The hotel map over the first world, with so many levels of the first hotel passed, its coin bonus collected
+/// The lobby on the first world, with so many levels of the first hotel passed, its coin bonus collected
 /// `sinceBonus` seconds ago (never, when negative).
+void MapLobby(Driver& driver, int passed, double sinceBonus) {
+    driver.Until("Splash");
+    Progress(passed, 65);
+    // Today's missions have been shown.
+    Prefs().SetInt("LastLogIn", Time::Local().DayOfYear());
+    if (sinceBonus >= 0) HotelDataController::Instance()->SetTimeStartCountDownBonus(1, Utils::Now() - sinceBonus);
+    EnterLobby(driver);
+    ShowWorld(1);
+    driver.Wait(2);
+}
+
+/// The hotel map over that lobby.
 Stage HotelMap(int passed, double sinceBonus) {
     return [=](Driver& driver) {
-        driver.Until("Splash");
-        Progress(passed, 65);
-        // Today's missions have been shown.
-        Prefs().SetInt("LastLogIn", Time::Local().DayOfYear());
-        if (sinceBonus >= 0) HotelDataController::Instance()->SetTimeStartCountDownBonus(1, Utils::Now() - sinceBonus);
-        EnterLobby(driver);
-        ShowWorld(1);
-        driver.Wait(2);
+        MapLobby(driver, passed, sinceBonus);
         driver.Tap("MapButton");
         driver.Wait(2);
     };
 }
 
-/// The map's tutorial pointing at the first hotel's coin bonus.
+/// The map's tutorial pointing at the first hotel's coin bonus, once the fog that the map opened behind has lifted.
 void MapTutorial(Driver& driver) {
-    HotelMap(12, -1)(driver);
+    MapLobby(driver, 12, -1);
     Instantiate(BuildMapTutorial);
     driver.Wait(0.8);
     driver.Tap("Step0_greeting/TutorialTap");
-    driver.Wait(1.2);
+    driver.Wait(2.6);
 }
 
 /// A panel of the lobby's machine, opened over the world of the hotel whose first level is the next to play: the

@@ -21,6 +21,8 @@ public:
     virtual void OnClickChangeWorld() = 0;
     /// `missionIcon`, `marketIcon` or `switchWorldBtn`; null for any other feature.
     virtual Object* FeatureIcon(FeatureType feature) = 0;
+    /// The fog covers the screen: a change of world or of panel is under way, and what lies beneath is out of reach.
+    virtual bool IsFogShown() const = 0;
 };
 
 /// The hotel map panel.

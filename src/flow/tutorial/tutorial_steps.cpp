@@ -195,7 +195,7 @@ void TapTutorialState::OnUpdate() {
     if (tapArea->Met()) {
         hasClickChangeState = true;
         Leave();
-    } else if (tapArea->Ready()) {
+    } else if (tapArea->Ready() && !(holdWhile && holdWhile())) {
         Show();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,9 @@ public:
     Ref<Animator> childAnimator;
     /// Shown while the step waits for its moment, to keep the player's taps from running ahead of it.
     Ref<Object> waitingBlocker;
+    /// While it answers true the step goes on waiting, though its target is there: the screen is still changing over
+    /// it.
+    std::function<bool()> holdWhile;
     bool freezes = true;
     bool hasClickChangeState = false;
 

@@ -1,5 +1,6 @@
 #include "liveops/piggy/piggy_bank_screens.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -10,6 +11,7 @@
 #include "engine/motion/rig.h"
 #include "engine/motion/tween.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/box.h"
 #include "engine/ui/image.h"
 #include "liveops/rewards/pack_button.h"
 #include "widgets/currency/currency_state.h"
@@ -156,8 +158,10 @@ void PiggyBankPanel::InitPanel(const PiggyPack& pack) {
     if (milestone1Text) milestone1Text->SetText(std::to_string(pack.milestone1));
     if (milestone2Text) milestone2Text->SetText(std::to_string(pack.milestone2));
     const float capacity = float(std::max(1, pack.milestone2));
+    const float threshold = std::clamp(float(pack.milestone1) / capacity, 0.f, 1.f);
+    if (milestone1Text) Box::Of(milestone1Text->object()).CenteredOn({threshold, 0.5f});
     if (sliderBarThreshold) {
-        sliderBarThreshold->SetValue(float(pack.milestone1) / capacity);
+        sliderBarThreshold->SetValue(threshold);
         if (sliderBarThreshold->handle) sliderBarThreshold->handle->object().SetActive(!buyable);
     }
     if (sliderBarProgress) sliderBarProgress->SetValue(float(progress) / capacity);

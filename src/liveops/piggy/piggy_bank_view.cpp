@@ -53,9 +53,13 @@ PiggyBankPanel& BuildPiggyBankPanel(Object& parent, bool full) {
     if (panel.sliderBarProgress->handle) panel.sliderBarProgress->handle->object().SetActive(false);
     panel.sliderBarThreshold = kit::Slider(bars, "Threshold", BAR_WIDTH, kit::Buy);
     panel.sliderBarThreshold->interactable = false;
-    Stack& marks = kit::Row(bars, 300, "Milestones");
+    // Each number stands under its point of the bars: the first under the threshold's end, where the panel puts it,
+    // the second under their end.
+    Object& marks = bars.object().AddChild("Milestones");
+    Box::Of(marks).Sized(BAR_WIDTH, 34);
     panel.milestone1Text = kit::Text(marks, "Milestone1", "", theme::HEADING.Sized(26));
     panel.milestone2Text = kit::Text(marks, "Milestone2", "", theme::HEADING.Sized(26));
+    Box::Of(*panel.milestone2Text).CenteredOn(Anchor::RIGHT);
 
     Stack& clock = kit::Row(body, 10, "CountDownPanel");
     kit::Icon(clock, "Clock", "ui/icon_clock", 40);

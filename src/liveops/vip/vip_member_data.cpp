@@ -26,7 +26,9 @@ bool VipMemberData::CheckSale(double deltaTimeSale, double timeSaleOff) {
 
 void VipMemberData::OnRegistered() {
     counting = CheckSaleOff();
-    if (counting) timeCountDown = std::max(0.0, timeSaleOff - (Utils::Now() - SaleStart()));
+    // Set in both cases: run again on a living instance after its window has closed, the start-up would otherwise
+    // leave the old window's seconds standing, and the lobby would show a sale tag that counts nothing down.
+    timeCountDown = counting ? std::max(0.0, timeSaleOff - (Utils::Now() - SaleStart())) : 0;
 }
 
 void VipMemberData::OnUpdate() {

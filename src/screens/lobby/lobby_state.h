@@ -181,6 +181,7 @@ public:
     void CheckShowIconVip();
     static bool IsVipOffered();
     Object* FeatureIcon(FeatureType feature) override;
+    bool IsFogShown() const override { return fog && fog->activeSelf(); }
     void OpenEndGamePanel();
     void SetUIActive(bool isActive) override;
     void AnimShow();

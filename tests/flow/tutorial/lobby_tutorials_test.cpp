@@ -23,6 +23,7 @@ public:
     Object* FeatureIcon(FeatureType feature) override {
         return feature == FeatureType::Mission ? missionIcon.get() : nullptr;
     }
+    bool IsFogShown() const override { return false; }
 };
 
 class LobbyTutorials : public GameTest {

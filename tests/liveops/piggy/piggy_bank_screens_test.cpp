@@ -1,5 +1,7 @@
 #include "liveops/piggy/piggy_bank_screens.h"
 
+#include <string>
+
 #include "core/utils.h"
 #include "support/game_test.h"
 #include "widgets/kit.h"
@@ -87,6 +89,25 @@ TEST_F(PiggyScreens, BelowTheFirstMilestoneThePanelCannotBuyAndShowsNoDeadline) 
     EXPECT_FLOAT_EQ(panel.sliderBarThreshold->value(), float(tier.milestone1) / float(tier.milestone2));
     EXPECT_FLOAT_EQ(panel.sliderBarProgress->value(), 24.f / float(tier.milestone2));
     for (Label* label : panel.btnBuy->object().GetAllInChildren<Label>()) EXPECT_FLOAT_EQ(label->color.a, 0.5f);
+}
+
+TEST_F(PiggyScreens, EachMilestonesNumberStandsUnderItsPointOfTheBars) {
+    Holding(24, 1000000);
+    PiggyBankPanel& panel = Panel();
+    Object& bar = panel.sliderBarThreshold->object();
+    const auto under = [&bar](const Ref<Label>& mark) {
+        const Rect bounds = bar.WorldTransform().Bounds(bar.box->rect());
+        return (mark->object().WorldPosition().x - bounds.min.x) / bounds.Size().x;
+    };
+    // The tier of the game's own document, and one whose threshold lies elsewhere.
+    for (const PiggyPack& tier : {*piggy->CurrentPack(), PiggyPack{.milestone1 = 30, .milestone2 = 120}}) {
+        SCOPED_TRACE(tier.milestone1);
+        panel.InitPanel(tier);
+        driver.Step();
+        EXPECT_EQ(panel.milestone1Text->text(), std::to_string(tier.milestone1));
+        EXPECT_NEAR(under(panel.milestone1Text), float(tier.milestone1) / float(tier.milestone2), 0.02f);
+        EXPECT_NEAR(under(panel.milestone2Text), 1, 0.02f);
+    }
 }
 
 TEST_F(PiggyScreens, APanelLeftOpenPastTheDeadlineGoesAtOnce) {

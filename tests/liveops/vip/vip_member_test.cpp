@@ -1,5 +1,7 @@
 #include "liveops/vip/vip_member.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/config/skin_data_controller.h"
@@ -60,6 +62,30 @@ TEST_F(Vip, TheSaleWindowOpensWhenACheckFindsAWeekGoneAndLastsTwoDays) {
         } else {
             EXPECT_EQ(SaleStart(), before);
         }
+    }
+}
+
+TEST_F(Vip, TheStartUpCountsDownTheOpenWindowAndNothingOnceItHasClosed) {
+    const struct {
+        const char* what;
+        double openedAgo, left;
+    } starts[] = {
+        {"an hour into the window", 3600, 2 * DAY - 3600},
+        {"a day after the window closed", 3 * DAY, 0},
+        {"eight days on, when a new window opens", 8 * DAY, 2 * DAY},
+    };
+    VipMemberData& sale = *VipMemberData::Instance();
+    for (const auto& row : starts) {
+        SCOPED_TRACE(row.what);
+        // The instance counts down a window already, as one does that began its run during a sale.
+        SaleOpened(60);
+        sale.OnRegistered();
+        ASSERT_NEAR(sale.timeCountDown, 2 * DAY - 60, 2);
+        SaleOpened(row.openedAgo);
+        sale.OnRegistered();
+        EXPECT_NEAR(sale.timeCountDown, row.left, 2);
+        driver.Wait(1);
+        EXPECT_NEAR(sale.timeCountDown, std::max(0.0, row.left - 1), 2) << "and it goes on from there";
     }
 }
 

@@ -58,6 +58,7 @@ struct NotingLobby : Component, IHotelMapLobby, ITutorialLobby {
     void OnClickMarket() override {}
     void OnClickChangeWorld() override { ChangeStateWithFogEffect("SelectHotelState"); }
     Object* FeatureIcon(FeatureType /*feature*/) override { return nullptr; }
+    bool IsFogShown() const override { return false; }
 };
 
 /// The lobby's panel machine with the map and its two notices, the currency bar, and a noting lobby. Hotel 1 has 40
@@ -479,6 +480,28 @@ protected:
     }
     static LobbyState& Lobby() { return FindObject("LobbyState")->Need<LobbyState>(); }
 };
+
+TEST_F(HotelMapInTheLobby, TheMapTutorialPointsAtTheCoinBonusOnlyOnceTheFogHasLifted) {
+    // As the lobby makes it once 12 levels are passed.
+    Instantiate(BuildMapTutorial);
+    driver.Wait(0.6);
+    const int coins = DataController::Instance()->Coin();
+    driver.Tap("Step0_greeting/TutorialTap");
+    bool fogged = false, pointedUnderFog = false;
+    ASSERT_TRUE(driver.RunUntil(
+        [&] {
+            const bool fog = Lobby().IsFogShown(), pointed = driver.IsShown("Step1_tap/Pointer/Look");
+            fogged = fogged || fog;
+            pointedUnderFog = pointedUnderFog || (fog && pointed);
+            return pointed;
+        },
+        4));
+    EXPECT_TRUE(fogged) << "the map opened behind the fog";
+    EXPECT_FALSE(pointedUnderFog);
+    EXPECT_TRUE(driver.IsShown("Step1_tap/Speech"));
+    driver.Tap("Hotel_1/CoinBonus");
+    EXPECT_EQ(DataController::Instance()->Coin(), coins + int(HotelDataController::Instance()->coinBonus));
+}
 
 TEST_F(HotelMapInTheLobby, TheMapButtonOpensTheMapBehindTheFogWhereAHotelTapMovesTheLobbyToItsWorld) {
     StateMachine& panels = FindObject("SubCanvas")->Need<StateMachine>();
