@@ -40,6 +40,22 @@ TEST_F(Tweening, MovesAreInWorldSpaceAndValuesEndExactly) {
     EXPECT_EQ(value, 2147483647);
 }
 
+TEST_F(Tweening, APathOfLocalPositionsKeepsToItsParentWhileThatMoves) {
+    Object& parent = scene().AddChild("parent", {3, 0});
+    Object &local = parent.AddChild("local"), &world = parent.AddChild("world");
+    const Spline path({{0, 0}, {0, 4}});
+    tween::AlongLocal(local, path, {.seconds = 1}, true);
+    tween::Along(world, path, {.seconds = 1}, true);
+    driver.Wait(0.5);
+    parent.position = {10, 0};
+    parent.scale = Vec2{2};
+    driver.Step();
+    EXPECT_NEAR(local.position.y, 2, 0.1f);
+    EXPECT_NEAR(local.WorldPosition().x, 10, 1e-4);
+    EXPECT_NEAR(world.WorldPosition().x, 0, 1e-4) << "a path in the world stays where it is";
+    EXPECT_NEAR(local.rotation, 90, 1e-3);
+}
+
 TEST_F(Tweening, LoopsRestartOrTurnBack) {
     Object &restarts = scene().AddChild("a"), &turns = scene().AddChild("b");
     tween::MoveLocal(restarts, {4, 0}, {.seconds = 1, .loop = Loop::Restart});

@@ -66,7 +66,14 @@ TEST_F(SecondChance, ThePriceGoesByWhyPlayStopped) {
 TEST_F(SecondChance, TheFirstOfferEverIsFreeRecordedAtOnceAndPointedAt) {
     SecondChanceState& offer = FailOnce(true, false);
     EXPECT_TRUE(offer.shouldFreeSecondChance);
-    EXPECT_TRUE(FindObject("SecondChanceTutorial"));
+    ASSERT_TRUE(FindObject("SecondChanceTutorial"));
+    // The hand keeps to the price button while the panel pops in, and after.
+    const Object& pointer = FindObject("SecondChanceTutorial")->Need("Pointer");
+    const Object& price = *offer.gemCostText->object().parent();
+    for (int frame = 0; frame < 30; ++frame) {
+        driver.Step();
+        ASSERT_LT(glm::distance(pointer.WorldPosition(), price.WorldPosition()), 1e-3f) << frame;
+    }
     EXPECT_THAT(Analytics(), Contains("continues_show {\"1\":1}"));
     // Saved before the player has chosen: a restart keeps it.
     Restart();

@@ -1,6 +1,7 @@
 #include "core/config/level_data_controller.h"
 #include "core/save/data_controller.h"
 #include "core/scenes/scene_controller.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "flow/game_controller.h"
 #include "lab/bot.h"
 #include "scenes/game.h"
@@ -67,6 +68,27 @@ TEST_F(HotelLevel, UnderRandomTapsWithBoostsEveryGuestLeavesInTheEnd) {
         EXPECT_TRUE(driver.RunUntil([] { return GuestsInScene() == 0; }, 40)) << GuestsInScene() << " guests stuck";
         EXPECT_EQ(factory->totalCompletedCustomer, factory->totalSpawnedCustomer);
     }
+}
+
+TEST_F(HotelLevel, RoomsAndStationsShowTheirUpgradeLevelAndATouchedStationSquashes) {
+    DataController& data = *DataController::Instance();
+    data.SetItemLevel(1050, 3);
+    data.SetItemLevel(1020, 2);
+    Open(13);
+    const Object& trolley = FindObject("Station1050")->Need("Unlocked");
+    EXPECT_EQ(trolley.Need("Look").Get<SpriteRenderer>()->sprite(), FindSprite("hotel_1/trolley_3"));
+    for (const auto& [room, bed] :
+         {std::pair{"Room1020", "hotel_1/bed_bluebell_2"}, {"Room1010", "hotel_1/bed_rose_1"}}) {
+        EXPECT_EQ(FindObject(room)->Need("Bed").Get<SpriteRenderer>()->sprite(), FindSprite(bed)) << room;
+    }
+
+    // Once the goal panel has gone.
+    driver.Wait(1);
+    driver.Tap("Station1050");
+    driver.Wait(0.15);
+    EXPECT_NEAR(trolley.scale.y, 1.15f, 0.02f);
+    driver.Wait(0.5);
+    EXPECT_EQ(trolley.scale, Vec2{1});
 }
 
 }  // namespace

@@ -260,6 +260,18 @@ void FullHands(Driver& driver) {
     driver.Wait(0.8);
 }
 
+/// A level of the first hotel with its trolley and two rooms upgraded, as the trolley is touched and squashes.
+void UpgradedAndTouched(Driver& driver) {
+    driver.Until("Splash");
+    DataController& data = *DataController::Instance();
+    data.SetItemLevel(1050, 4);
+    data.SetItemLevel(1010, 4);
+    data.SetItemLevel(1020, 3);
+    Level(13, 6)(driver);
+    driver.Tap("Station1050");
+    driver.Wait(0.15);
+}
+
 /// A level played to its end.
 /// A level played to its end, with the reward counted up.
 void LevelWon(Driver& driver) {
@@ -870,6 +882,15 @@ Stage HotelWorld(int hotelId) {
     };
 }
 
+/// The first world once its gulls are half way across: two to the right together, later one to the left.
+Stage Gulls(double seconds) {
+    return [=](Driver& driver) {
+        EnterLobby(driver);
+        ShowWorld(1);
+        driver.Wait(seconds);
+    };
+}
+
 /// The lobby on the first world, with so many levels of the first hotel passed, its coin bonus collected
 /// `sinceBonus` seconds ago (never, when negative).
 void MapLobby(Driver& driver, int passed, double sinceBonus) {
@@ -1327,6 +1348,8 @@ std::vector<Exhibit> Exhibits() {
         {"world-4", HotelWorld(4)},
         {"world-5", HotelWorld(5)},
         {"world-6", HotelWorld(6)},
+        {"world-gulls-pair", Gulls(11)},
+        {"world-gulls-single", Gulls(19)},
         {"map-one-ready", HotelMap(12, -1)},
         {"map-two-ready", HotelMap(30, 600)},
         {"map-tutorial", MapTutorial},
@@ -1337,6 +1360,7 @@ std::vector<Exhibit> Exhibits() {
         {"hotel-1-start", Level(6, 12)},
         {"hotel-1-cheat-panel", AsTester(CheatToolsInLevel)},
         {"hotel-1-busy", Level(17, 40)},
+        {"hotel-1-upgraded", UpgradedAndTouched},
         {"hotel-1-won", LevelWon},
         {"hotel-1-pause", TappedInLevel({"Pause"})},
         {"hotel-1-quit", TappedInLevel({"Pause", "Quit"})},

@@ -81,6 +81,17 @@ TweenHandle Field(Object& object, T Object::* field, Channel channel, T to, cons
     });
 }
 
+TweenHandle FollowPath(Object& object, Spline path, const Timing& timing, bool faceAhead,
+                       std::function<void(Vec2)> place) {
+    Tween::Step step = [&object, path = std::move(path), faceAhead, place = std::move(place)](float t) {
+        place(path.At(t));
+        if (!faceAhead) return;
+        const Vec2 heading = path.Heading(t);
+        object.rotation = Degrees(std::atan2(heading.y, heading.x));
+    };
+    return ClassWide<Tweens>().Add(object, Channel::Position, timing, [step = std::move(step)] { return step; });
+}
+
 }  // namespace
 
 TweenHandle Move(Object& object, Vec2 to, const Timing& timing) {
@@ -94,13 +105,11 @@ TweenHandle MoveLocal(Object& object, Vec2 to, const Timing& timing) {
 }
 
 TweenHandle Along(Object& object, Spline path, const Timing& timing, bool faceAhead) {
-    Tween::Step step = [&object, path = std::move(path), faceAhead](float t) {
-        object.SetWorldPosition(path.At(t));
-        if (!faceAhead) return;
-        const Vec2 heading = path.Heading(t);
-        object.rotation = Degrees(std::atan2(heading.y, heading.x));
-    };
-    return ClassWide<Tweens>().Add(object, Channel::Position, timing, [step = std::move(step)] { return step; });
+    return FollowPath(object, std::move(path), timing, faceAhead, [&object](Vec2 at) { object.SetWorldPosition(at); });
+}
+
+TweenHandle AlongLocal(Object& object, Spline path, const Timing& timing, bool faceAhead) {
+    return FollowPath(object, std::move(path), timing, faceAhead, [&object](Vec2 at) { object.position = at; });
 }
 
 TweenHandle Rotate(Object& object, float toDegrees, const Timing& timing) {

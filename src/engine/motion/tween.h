@@ -90,6 +90,8 @@ TweenHandle Move(Object& object, Vec2 to, const Timing& timing);
 TweenHandle MoveLocal(Object& object, Vec2 to, const Timing& timing);
 /// From the start of a path in the world to its end; with `faceAhead`, the object's x axis points along it.
 TweenHandle Along(Object& object, Spline path, const Timing& timing, bool faceAhead = false);
+/// The same along a path of `Object::position` values, which keeps to its parent as that is moved or scaled.
+TweenHandle AlongLocal(Object& object, Spline path, const Timing& timing, bool faceAhead = false);
 TweenHandle Rotate(Object& object, float toDegrees, const Timing& timing);
 TweenHandle Scale(Object& object, Vec2 to, const Timing& timing);
 TweenHandle Fade(Object& object, float toOpacity, const Timing& timing);

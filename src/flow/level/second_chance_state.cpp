@@ -95,8 +95,8 @@ void SecondChanceState::OnEnable() {
         if (secondChanceTutorialTemplate) {
             Object& hand = Instantiate(secondChanceTutorialTemplate);
             tutorial = &hand;
-            if (auto* pointer = hand.Get<SecondChanceTutorial>(); pointer && gemCostText) {
-                pointer->target = gemCostText->object().parent();
+            if (auto* guide = hand.Get<SecondChanceTutorial>(); guide && guide->pointer && gemCostText) {
+                guide->pointer->objectToFollow = gemCostText->object().parent();
             }
         }
         shouldFreeSecondChance = true;
@@ -222,10 +222,6 @@ Routine SecondChanceState::Leave(bool granted) {
 void SecondChanceTutorial::OnClickSecondChance() {
     Destroy(object());
     if (SecondChanceState* offer = FindOfType<SecondChanceState>()) offer->OnClickBuy();
-}
-
-void SecondChanceTutorial::OnLateUpdate() {
-    if (target && pointer) pointer->SetWorldPosition(target->WorldPosition());
 }
 
 void OpenShop(StateMachine* sub2StateMachine) {

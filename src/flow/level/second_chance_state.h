@@ -9,6 +9,7 @@
 #include "engine/runtime/state_machine.h"
 #include "engine/ui/label.h"
 #include "widgets/currency/bar_mode.h"
+#include "widgets/effects/movers.h"
 
 namespace corvessa {
 
@@ -83,11 +84,10 @@ private:
 /// The hand that points at the free continue. Tapping it takes the continue.
 class SecondChanceTutorial : public Component {
 public:
-    /// What it points at, and what follows that as it moves.
-    Ref<Object> target, pointer;
+    /// The hand's holder, which keeps to what it points at while that pops in.
+    Ref<FollowObject> pointer;
 
     void OnClickSecondChance();
-    void OnLateUpdate() override;
 };
 
 /// Opens the shop over whatever is open: the state "ShopPanel" of the overlay machine. While the scene has no shop,

@@ -76,7 +76,7 @@ Object& BuildSecondChanceTutorial(Object& parent) {
     auto& tutorial = root.Add<SecondChanceTutorial>();
     // The pointer follows the button; below it, the finger points up at it from its right and nods.
     Object& pointer = Box::Of(root.AddChild("Pointer")).Sized(0, 0).object();
-    tutorial.pointer = pointer;
+    tutorial.pointer = pointer.Add<FollowObject>();
     Object& finger = Box::Of(pointer.AddChild("Finger", {110, -62})).Sized(112, 112).object();
     finger.Add<Image>(FindSprite("level/hand_point"));
     finger.rotation = 20;

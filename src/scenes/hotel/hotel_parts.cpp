@@ -26,6 +26,8 @@
 #include "simulation/stations/taxi_machine.h"
 #include "simulation/stations/water_stations.h"
 #include "simulation/stations/welcome_gate.h"
+#include "widgets/effects/sprite_pickers.h"
+#include "widgets/effects/tween_scale.h"
 #include "widgets/kit.h"
 #include "widgets/theme.h"
 
@@ -34,6 +36,19 @@ namespace {
 
 /// How far above its feet a person's head ends.
 constexpr float HEAD_TOP = 1.5f;
+/// Rooms and stations are drawn at four levels; a higher level looks like the fourth.
+constexpr int DRAWN_LEVELS = 4;
+
+/// A picture of an item that is drawn at each of its levels, `<sprite>_<level>`, showing the item's level.
+Object& LevelDecal(Object& parent, std::string name, std::string_view sprite, int itemId, Vec2 at = {}) {
+    Object& decal = parent.AddChild(std::move(name), at).Add<SpriteRenderer>();
+    auto& byLevel = decal.Add<SpriteLevelController>();
+    byLevel.id = itemId;
+    for (int level = 1; level <= DRAWN_LEVELS; ++level) {
+        byLevel.sprites.push_back(FindSprite(fmt::format("{}_{}", sprite, level)));
+    }
+    return decal;
+}
 
 std::string Art(const HotelPlan& plan, std::string_view sprite) {
     return fmt::format("{}/{}", plan.art, sprite);
@@ -200,9 +215,8 @@ void BuildRoom(Object& scene, const HotelPlan& plan, const HotelPlan::Room& data
         Decal(shell, "Closed", Art(plan, "room_closed"));
         return;
     }
-    const int level = std::clamp(rules::ItemLevel(data.id), 1, 4);
-    Decal(shell, "Bed", Art(plan, fmt::format("bed_{}_{}", data.colour, level)), Vec2{-77, 14} / PIXELS_PER_UNIT);
-    Decal(shell, "Lamp", Art(plan, fmt::format("lamp_{}", level)), Vec2{0, 72} / PIXELS_PER_UNIT);
+    LevelDecal(shell, "Bed", Art(plan, fmt::format("bed_{}", data.colour)), data.id, Vec2{-77, 14} / PIXELS_PER_UNIT);
+    LevelDecal(shell, "Lamp", Art(plan, "lamp"), data.id, Vec2{0, 72} / PIXELS_PER_UNIT);
     const Vec2 mat = place(54, 46);
     Decal(shell, "Mat", Art(plan, fmt::format("mat_{}", data.colour)), Vec2{54, 46} / PIXELS_PER_UNIT);
     // A guest who rests in view sits in a chair on the mat.
@@ -253,8 +267,7 @@ Ref<SkinnedAnimatorController> Look(Object& stationObject, const HotelPlan::Stat
         Rig& rig = AddRig(unlocked.AddChild("Look"), data.rig);
         return unlocked.Add<SkinnedAnimatorController>(rig);
     }
-    const int level = std::clamp(rules::ItemLevel(data.id), 1, 4);
-    unlocked.Add<SpriteRenderer>(FindSprite(fmt::format("{}_{}", data.sprite, level)));
+    LevelDecal(unlocked, "Look", data.sprite, data.id);
     return {};
 }
 
@@ -422,6 +435,13 @@ void BuildStation(Object& scene, const HotelPlan& plan, const HotelPlan::Station
     }
     Shared(*station, data.id, clerkPoint, clerk, markers, stationObject, {0, 2.05f});
     stationObject.Add<Selectable>(Rect::Around({0, 0.8f}, {1.7f, 1.9f}));
+    // A touch squashes the station's look on its feet, whether or not the clerk can take the order.
+    auto& squash = stationObject.Add<TweenScale>();
+    for (const char* name : {"Look", "Locked", "Unlocked"}) {
+        for (Object* part : stationObject.Children()) {
+            if (part->name == name) squash.targets.emplace_back(*part);
+        }
+    }
 }
 
 }  // namespace corvessa

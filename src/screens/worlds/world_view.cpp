@@ -8,6 +8,7 @@
 #include "flow/tutorial/tutorial_views.h"
 #include "screens/worlds/world_map_controller.h"
 #include "widgets/effects/cover_screen.h"
+#include "widgets/effects/gulls.h"
 #include "widgets/kit.h"
 
 namespace corvessa {
@@ -38,6 +39,7 @@ Object& BuildWorld(Object& parent, int hotelId) {
     Object& picture = world.AddChild("Picture");
     picture.Add<CoverScreen>();
     AddUiRig(picture, "world").SetSkin(std::to_string(std::clamp(hotelId, 1, WORLDS)));
+    FlyGulls(picture);
     return world;
 }
 

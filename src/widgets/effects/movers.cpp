@@ -11,8 +11,8 @@ void MoveObject::OnUpdate() {
 }
 
 void BirdController::OnFirstFrame() {
-    tween::Along(object(), path, {.seconds = flyTime, .delay = delay, .ease = Ease::InOut, .loop = Loop::Restart},
-                 true);
+    tween::AlongLocal(object(), path, {.seconds = flyTime, .delay = delay, .ease = Ease::InOut, .loop = Loop::Restart},
+                      true);
 }
 
 void IslandFollow::OnScrollValueChanged(Vec2 /*value*/) {

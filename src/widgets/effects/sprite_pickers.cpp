@@ -19,7 +19,9 @@ void SpriteHotelController::OnEnable() {
 }
 
 void SpriteLevelController::OnEnable() {
-    object().Need<SpriteRenderer>().SetSprite(Numbered(sprites, DataController::Instance()->GetItemLevel(id)));
+    // Before the save is loaded every item is at its first level.
+    const auto data = DataController::Find();
+    object().Need<SpriteRenderer>().SetSprite(Numbered(sprites, data ? data->GetItemLevel(id) : 1));
 }
 
 }  // namespace corvessa
