@@ -3,11 +3,14 @@
 #include "core/save/data_controller.h"
 #include "core/scenes/scene_controller.h"
 #include "core/tutorial/event_manager.h"
+#include "engine/world/nav_mesh.h"
 #include "flow/game_controller.h"
 #include "flow/level/second_chance_state.h"
 #include "flow/tutorial/tutorial_data.h"
 #include "scenes/game.h"
+#include "simulation/characters/assistant_character.h"
 #include "simulation/customers/customer_factory.h"
+#include "simulation/stations/souvenir_stall.h"
 #include "support/open_level.h"
 #include "support/play_out.h"
 #include "support/runtime_test.h"
@@ -65,6 +68,47 @@ TEST_P(EveryHotel, UnderRandomTapsEveryGuestOfTheLastLevelLeavesInTheEnd) {
         EXPECT_TRUE(driver.RunUntil([] { return GuestsInScene() == 0; }, 40)) << GuestsInScene() << " guests stuck";
         EXPECT_EQ(factory->totalCompletedCustomer, factory->totalSpawnedCustomer);
     }
+}
+
+// With every room in play, the ways that the clerk and the guests take across the floor plan all arrive.
+TEST_P(EveryHotel, TheClerkReachesEveryStationAndRoomAndGuestsReachTheDeskTheirRoomsAndTheWayOut) {
+    Open(LevelDataController::Instance()->GetTotalHotelLevels(Hotel()));
+    const NavMesh* mesh = NavMesh::Current();
+    const auto clerk = FindOfType<AssistantCharacter>();
+    const auto factory = CustomerFactory::Find();
+    ASSERT_TRUE(mesh && clerk && factory);
+    // A way ends as near to its goal as the floor lets it: on a floor cut off from the start, far from it.
+    const auto arrives = [mesh](Vec2 from, Vec2 to) {
+        const std::vector<Vec2> way = mesh->FindPath(from, to);
+        return glm::distance(way.empty() ? from : way.back(), to) < 0.1f;
+    };
+    const Vec2 desk = clerk->object().WorldPosition();
+    std::vector<Vec2> rooms;
+    int places = 0;
+    for (const MachineBase* place : FindAllOfType<MachineBase>()) {
+        if (!place->target) continue;
+        SCOPED_TRACE(place->object().name);
+        ++places;
+        const Vec2 work = place->target->WorldPosition();
+        EXPECT_TRUE(arrives(desk, work)) << "from the desk";
+        EXPECT_TRUE(arrives(work, desk)) << "back to the desk";
+        // A guest walks from the head of the check-in line to its room, and on from there.
+        if (place->object().name.starts_with("Room")) {
+            EXPECT_TRUE(arrives(factory->targetPos, work)) << "for the guest";
+            EXPECT_TRUE(arrives(work, factory->targetOutPos)) << "to check out";
+            rooms.push_back(work);
+        }
+    }
+    EXPECT_GE(rooms.size(), 4u);
+    EXPECT_GE(places, 6);
+    // A stall's guests come to the head of its line from their rooms, and go on to check out.
+    for (const SouvenirStall* line : FindAllOfType<SouvenirStall>()) {
+        SCOPED_TRACE(line->object().name);
+        for (const Vec2 room : rooms) EXPECT_TRUE(arrives(room, line->LineSlot(0))) << room.x << ", " << room.y;
+        EXPECT_TRUE(arrives(line->LineSlot(0), factory->targetOutPos));
+    }
+    EXPECT_TRUE(arrives(factory->spawnPos, factory->targetPos));
+    EXPECT_TRUE(arrives(factory->targetOutPos, factory->disposePos));
 }
 
 /// The hotels that open after another.
