@@ -9,25 +9,25 @@ namespace {
 
 /// The user's mailbox, as the backend sends it.
 struct MailBox {
-    std::vector<NuvexMailBoxItem> Items;
+    std::vector<MailBoxItem> Items;
     JSON_FIELDS(Items)
 };
 
 }  // namespace
 
-std::string NuvexRequestInfo::GetDataString() const {
+std::string RequestInfo::GetDataString() const {
     return !bodyRaw.empty() && contentType == "application/json" ? NuvexDecodeText(bodyRaw) : std::string();
 }
 
-HttpRequest NuvexRequestInfo::ToWebRequest(const std::string& token) const {
+HttpRequest RequestInfo::ToWebRequest(const std::string& token) const {
     HttpRequest request{.method = method, .url = uri, .headers = {{"Content-Type", contentType}}, .body = bodyRaw};
     if (!token.empty()) request.headers.emplace_back("Authorization", "Bearer " + token);
     request.timeoutSeconds = timeout;
     return request;
 }
 
-HttpRequest NuvexRequestInfo::ToMultiPartRequest(const std::vector<std::pair<std::string, std::string>>& formData,
-                                                 const std::string& token) const {
+HttpRequest RequestInfo::ToMultiPartRequest(const std::vector<std::pair<std::string, std::string>>& formData,
+                                            const std::string& token) const {
     // A boundary that no field holds.
     std::string boundary = "nuvex-form-boundary";
     const auto clashes = [&formData](const std::string& candidate) {
@@ -57,16 +57,16 @@ HttpRequest NuvexRequestInfo::ToMultiPartRequest(const std::vector<std::pair<std
     return request;
 }
 
-HttpRequest NuvexRequestInfo::ToHttpRequestMessage(const std::string& token) const {
+HttpRequest RequestInfo::ToHttpRequestMessage(const std::string& token) const {
     HttpRequest request{.method = method, .url = uri, .body = bodyRaw};
     if (!bodyRaw.empty()) request.headers.emplace_back("Content-Type", contentType);
     if (!token.empty()) request.headers.emplace_back("Authorization", "Bearer " + token);
     return request;
 }
 
-void NuvexRequestResolver::Resolve(NuvexRequestInfo& request, const std::vector<NuvexEventItem>& events) {
+void NuvexRequestResolver::Resolve(RequestInfo& request, const std::vector<EventItem>& events) {
     std::string body = "[";
-    for (const NuvexEventItem& event : events) {
+    for (const EventItem& event : events) {
         if (body.size() > 1) body += ',';
         body += event.ToJson();
     }
@@ -77,10 +77,10 @@ std::string NuvexDecodeText(std::string_view body) {
     return EncodeUtf8(DecodeUtf8(body)) == body ? std::string(body) : std::string();
 }
 
-std::vector<NuvexMailBoxItem> NuvexDecodeMailBox(std::string_view body) {
+std::vector<MailBoxItem> NuvexDecodeMailBox(std::string_view body) {
     if (body.empty()) return {};
     auto box = NuvexDeserialize<MailBox>(body);
-    return box ? std::move(box->Items) : std::vector<NuvexMailBoxItem>{};
+    return box ? std::move(box->Items) : std::vector<MailBoxItem>{};
 }
 
 }  // namespace corvessa

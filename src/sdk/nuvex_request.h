@@ -16,9 +16,9 @@
 namespace corvessa {
 
 /// One backend request, made for one send.
-class NuvexRequestInfo {
+class RequestInfo {
 public:
-    NuvexRequestInfo(std::string apiUrl, std::string method, std::function<void(std::string)> callback = {})
+    RequestInfo(std::string apiUrl, std::string method, std::function<void(std::string)> callback = {})
         : uri(std::move(apiUrl)), method(std::move(method)), callback(std::move(callback)) {}
 
     std::string uri;
@@ -46,9 +46,9 @@ public:
 
 /// The request bodies.
 namespace NuvexRequestResolver {
-void Resolve(NuvexRequestInfo& request, const std::vector<NuvexEventItem>& events);
+void Resolve(RequestInfo& request, const std::vector<EventItem>& events);
 template <json::Record T>
-void Resolve(NuvexRequestInfo& request, const T& record) {
+void Resolve(RequestInfo& request, const T& record) {
     request.SetBodyRaw(ToJson(record));
 }
 }  // namespace NuvexRequestResolver
@@ -56,7 +56,7 @@ void Resolve(NuvexRequestInfo& request, const T& record) {
 /// The answer as text: empty for a body that is not UTF-8.
 std::string NuvexDecodeText(std::string_view body);
 /// A mailbox answer: the array "Items"; empty for an empty body.
-std::vector<NuvexMailBoxItem> NuvexDecodeMailBox(std::string_view body);
+std::vector<MailBoxItem> NuvexDecodeMailBox(std::string_view body);
 
 /// A record from an answer body: nothing for an empty body, and nothing, with an error line, for one that does not fit.
 template <class T>

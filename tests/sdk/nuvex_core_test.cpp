@@ -12,8 +12,8 @@ TEST_F(Nuvex, ConfigurationAndLoginCarryWhatTheBackendExpects) {
     backend.Put("/dev/api/auth/login",
                 {200, R"({"accessToken":" tok en-1\tx ","utcTime":3000000000,"logBatchSize":3})"});
     NuvexCore& core = MakeCore();
-    std::optional<NuvexConfigResponse> config;
-    core.GetConfig([&](const NuvexConfigResponse& answer) { config = answer; });
+    std::optional<ConfigResponse> config;
+    core.GetConfig([&](const ConfigResponse& answer) { config = answer; });
     ASSERT_TRUE(driver_.RunUntil([&] { return config.has_value(); }, 5));
     EXPECT_EQ(config->environment, NuvexEnvironment::Development);
     const auto configs = backend.Take("/api/config");
@@ -33,7 +33,7 @@ TEST_F(Nuvex, ConfigurationAndLoginCarryWhatTheBackendExpects) {
     EXPECT_EQ(logins[0].body, R"({"appId":"app&1","deviceId":")" + device + R"(","version":")" +
                                   std::string(AppInfo::Version()) +
                                   R"(","os":1,"pkName":"hotel-corvessa","sdkVersion":"1.1.3.0"})");
-    EXPECT_EQ(NuvexConstants::Current().logBatchSize, 3);
+    EXPECT_EQ(Constants::Current().LogBatchSize, 3);
     // Spaces go from the token, a tab stays; the server's clock carries on from its answer.
     for (int i = 0; i < 5; ++i) core.AddLogRequestToQueue(Numbered(i));
     ASSERT_TRUE(RealUntil([&] { return backend.Count("/dev" + std::string(BATCH)) == 1; }));
@@ -62,8 +62,8 @@ TEST_F(Nuvex, ConfigurationFailuresFallBackToProduction) {
     NuvexCore& core = MakeCore();
     for (const auto& [answer, answered] : cases) {
         backend.Put("/api/config", answer);
-        std::optional<NuvexConfigResponse> config;
-        core.GetConfig([&](const NuvexConfigResponse& got) { config = got; });
+        std::optional<ConfigResponse> config;
+        core.GetConfig([&](const ConfigResponse& got) { config = got; });
         (void)driver_.RunUntil([&] { return config.has_value(); }, 3);
         EXPECT_EQ(config.has_value(), answered) << answer.status << answer.body;
         if (config) EXPECT_EQ(config->environment, NuvexEnvironment::Production);
@@ -96,7 +96,7 @@ TEST_F(Nuvex, FailedAnswersGoToTheErrorCallbackExcept401And600) {
         std::optional<std::pair<std::int64_t, std::string>> error;
         bool done = false;
         core.SendRequest<std::string>(
-            NuvexRequestInfo(backend.host + "/api/user/set", "POST"), [&](const std::string&) { done = true; },
+            RequestInfo(backend.host + "/api/user/set", "POST"), [&](const std::string&) { done = true; },
             [&](std::int64_t status, const std::string& text) { error.emplace(status, text); }, true);
         (void)driver_.RunUntil([&] { return error || done || !core.IsLoggedIn(); }, 3);
         EXPECT_EQ(maintained, c.maintained);
@@ -116,7 +116,7 @@ TEST_F(Nuvex, FailedAnswersGoToTheErrorCallbackExcept401And600) {
     const std::size_t sent = backend.Count("/api/user/set");
     bool called = false;
     core.SendRequest<std::string>(
-        NuvexRequestInfo(backend.host + "/api/user/set", "POST"), [&](const std::string&) { called = true; },
+        RequestInfo(backend.host + "/api/user/set", "POST"), [&](const std::string&) { called = true; },
         [&](std::int64_t, const std::string&) { called = true; }, true);
     driver_.Step(10);
     EXPECT_FALSE(called);
@@ -126,7 +126,7 @@ TEST_F(Nuvex, FailedAnswersGoToTheErrorCallbackExcept401And600) {
     for (const char* address : {"ftp://127.0.0.1/api/user/set", "file:///etc/passwd", "api/user/set"}) {
         std::optional<std::pair<std::int64_t, std::string>> refused;
         core.SendRequest<std::string>(
-            NuvexRequestInfo(address, "GET"), {},
+            RequestInfo(address, "GET"), {},
             [&](std::int64_t status, const std::string& text) { refused.emplace(status, text); }, false);
         EXPECT_TRUE(refused) << address;
         if (refused) EXPECT_EQ(refused->first, 0);
@@ -137,7 +137,7 @@ TEST_F(Nuvex, A401LogsInAgainWithinTheBudget) {
     NuvexCore& core = LoggedIn();
     backend.Put("/api/user/set", {401, ""});
     backend.Put(LOGIN, {200, R"({"accessToken":""})"});
-    core.SendRequest<std::string>(NuvexRequestInfo(backend.host + "/api/user/set", "GET"), {}, {}, true);
+    core.SendRequest<std::string>(RequestInfo(backend.host + "/api/user/set", "GET"), {}, {}, true);
     // The 401 clears the token and logs in; answers without a token spend the budget of 3, one a second.
     (void)driver_.RunUntil([] { return false; }, 6);
     EXPECT_FALSE(core.IsLoggedIn());
@@ -173,7 +173,7 @@ TEST_F(Nuvex, PausingSendsTheQueueInBatchesOneAfterAnother) {
     NuvexCore& core = LoggedIn(R"(,"logBatchSize":30)");
     for (int i = 0; i < 23; ++i) core.AddLogRequestToQueue(Numbered(i));
     EXPECT_FALSE(RealUntil([&] { return backend.Count(BATCH) > 0; }, 0.2)) << "short of a batch";
-    NuvexConstants::Current().logBatchSize = 10;
+    Constants::Current().LogBatchSize = 10;
 
     driver_.device().reachable = false;
     driver_.runtime().SetPaused(true);
@@ -235,7 +235,7 @@ namespace corvessa::nuvex_test {
 namespace {
 
 TEST(NuvexForm, FieldsGoAsMultipartWithABoundaryThatNoValueHolds) {
-    NuvexRequestInfo request("http://127.0.0.1/api/upload", "GET");
+    RequestInfo request("http://127.0.0.1/api/upload", "GET");
     request.SetTimeout(7);
     const HttpRequest form = request.ToMultiPartRequest(
         {{"name", "Ana"}, {"note", "--nuvex-form-boundary\r\nline"}, {"bad\"\r\nname", "x"}}, "tok");

@@ -27,7 +27,7 @@ TEST(NuvexDecoding, EmptyAndForeignBodiesDecodeToNothing) {
 }
 
 TEST(NuvexEvents, RepeatedParametersKeepTheirPlaceAndTakeTheLaterValue) {
-    NuvexEventItem event{"e", {{"a", "1"}, {"b", std::int64_t{-2}}, {"a", 0.5}, {"c", nullptr}}};
+    EventItem event{"e", {{"a", "1"}, {"b", std::int64_t{-2}}, {"a", 0.5}, {"c", nullptr}}};
     EXPECT_EQ(event.ToJson(), R"({"eventName":"e","parameters":{"a":"0.5","b":"-2","c":""}})");
 }
 
@@ -43,7 +43,7 @@ protected:
 
     /// The events of a pause, as parsed JSON.
     std::vector<Json> Flush() {
-        const std::size_t size = std::size_t(NuvexConstants::Current().logBatchSize);
+        const std::size_t size = std::size_t(Constants::Current().LogBatchSize);
         const std::size_t batches = (core_->QueuedEvents() + size - 1) / size;
         driver_.runtime().SetPaused(true);
         EXPECT_TRUE(RealUntil([&] { return backend.Count(BATCH) == batches; }, 5, false));
