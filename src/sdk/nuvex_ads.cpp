@@ -115,7 +115,7 @@ void NuvexAds::ActionAds(ActionAdsData::AdsActionType act, NuvexAdsType type, co
     const Ref<NuvexCoreBase> core = NuvexCoreBase::GetInstance();
     if (!core) return;
     RequestInfo request(ActionAdUrl(), "POST");
-    NuvexRequestResolver::Resolve(request, ActionAdsData{.campId = campId, .act = act, .type = int(type)});
+    core->GetRequestResolver().Resolve(request, ActionAdsData{.campId = campId, .act = act, .type = int(type)});
     std::function<void(std::string)> done;
     if (onComplete) done = [onComplete = std::move(onComplete)](const std::string&) { onComplete(); };
     core->SendRequest<std::string>(std::move(request), std::move(done), std::move(errorCallback), true);

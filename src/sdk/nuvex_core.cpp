@@ -104,6 +104,7 @@ void NuvexCoreBase::BaseCreate() {
     shared_->logRuntime = logRuntime;
     shared_->now = Time::RealNow();
     shared_->loginTimestamp = Time::RealNow() - 86400;
+    responseResolver = std::make_shared<ResponseResolver>(GetResponseResolver());
     DomainHelper::Current().SetDomain(environment);
     if (autoLogin) Init(GetLoginInfo(appId));
 }
@@ -136,8 +137,9 @@ void NuvexCoreBase::OnUpdate() {
 
 // Requests.
 
-Async NuvexCoreBase::SendRaw(RequestInfo request, std::function<void(std::string)> onSuccess, ErrorCallback onError,
-                             bool forceAuthen, std::function<void()> onEnded) {
+Async NuvexCoreBase::SendRaw(RequestInfo request, std::optional<FormData> form,
+                             std::function<void(std::string)> onSuccess, ErrorCallback onError, bool forceAuthen,
+                             std::function<void()> onEnded) {
     if (forceAuthen && !IsLoggedIn()) {
         if (onEnded) onEnded();
         co_return;
@@ -147,24 +149,26 @@ Async NuvexCoreBase::SendRaw(RequestInfo request, std::function<void(std::string
         corvessa::Log::Warning("{}", text);
         if (onError) onError(0, text);
     } else {
-        const HttpResponse response = co_await Service<HttpClient>().Send(request.ToWebRequest(shared_->Token()));
-        Answer(request, response, onSuccess, onError);
+        const std::string token = shared_->Token();
+        const HttpResponse response = co_await Service<HttpClient>().Send(
+            form ? request.ToMultiPartRequest(*form, token) : request.ToWebRequest(token));
+        Answer(request, response, !form, onSuccess, onError);
     }
     if (onEnded) onEnded();
 }
 
-void NuvexCoreBase::Answer(const RequestInfo& request, const HttpResponse& response,
+void NuvexCoreBase::Answer(const RequestInfo& request, const HttpResponse& response, bool maintenanceRule,
                            const std::function<void(std::string)>& onSuccess, const ErrorCallback& onError) {
     LogRequestInfo(request, response.status);
     if (response.Succeeded()) {
         if (onSuccess) onSuccess(response.body);
         return;
     }
-    const std::optional<ErrorMessage> error = NuvexDeserialize<ErrorMessage>(response.body);
+    const auto error = NuvexSerializer::Deserialize<std::optional<ErrorMessage>>(response.body, *GetResolver());
     if (response.status == 401) {
         shared_->SetToken({});
         Login();
-    } else if (response.status == 600) {
+    } else if (response.status == 600 && maintenanceRule) {
         shared_->SetToken({});
         OnMaintain(error ? error->Message : std::string());
     } else {
@@ -172,6 +176,12 @@ void NuvexCoreBase::Answer(const RequestInfo& request, const HttpResponse& respo
         if (onError) onError(response.status, text);
         LogError(text);
     }
+}
+
+std::shared_ptr<const ResponseResolver> NuvexCoreBase::GetResolver() {
+    // A core whose creation was cut short decodes as one that was made whole.
+    if (!responseResolver) responseResolver = std::make_shared<ResponseResolver>(GetResponseResolver());
+    return responseResolver;
 }
 
 void NuvexCoreBase::SendWhen(std::function<bool()> ready, std::function<RequestInfo()> build) {
@@ -241,7 +251,7 @@ void NuvexCoreBase::Login() {
     if (!loginInfo_->IsValid() || retryCount_ <= 0) return;
     --retryCount_;
     RequestInfo request(DomainHelper::Current().GetLoginUrl(), "POST");
-    NuvexRequestResolver::Resolve(request, *loginInfo_);
+    GetRequestResolver().Resolve(request, *loginInfo_);
     request.SetTimeout(5);
     SendRequest<std::optional<LoginResponse>>(
         std::move(request), [this](std::optional<LoginResponse> answer) { ProcessLoginInfo(std::move(answer)); },
@@ -286,7 +296,7 @@ Async NuvexCoreBase::IETryRelogin(std::uint64_t generation) {
     while (generation == pollerGeneration_ && loginInfo_ && loginInfo_->IsValid()) {
         if (shared_->shouldRelogin) {
             RequestInfo request(DomainHelper::Current().GetLoginUrl(), "POST");
-            NuvexRequestResolver::Resolve(request, *loginInfo_);
+            GetRequestResolver().Resolve(request, *loginInfo_);
             request.SetTimeout(5);
             auto finished = std::make_shared<bool>(false);
             SendRequest<std::optional<LoginResponse>>(
@@ -337,7 +347,7 @@ void NuvexCoreBase::SendQueue() {
 
 RequestInfo NuvexCoreBase::BatchRequest(const std::vector<EventItem>& batch) const {
     RequestInfo request(DomainHelper::Current().GetLogEventUrl(), "POST");
-    NuvexRequestResolver::Resolve(request, batch);
+    GetRequestResolver().Resolve(request, batch);
     return request;
 }
 

@@ -48,6 +48,7 @@ public:
     using ErrorCallback = std::function<void(std::int64_t status, std::string text)>;
     /// Makes the client that a batch sender uses on its own thread. Without one, batches go on the main thread.
     using ClientFactory = std::function<std::unique_ptr<HttpClient>()>;
+    using FormData = std::vector<std::pair<std::string, std::string>>;
 
     NuvexCoreBase();
     ~NuvexCoreBase() override;
@@ -73,6 +74,16 @@ public:
     template <class T>
     void SendRequest(RequestInfo request, std::function<void(T)> onSuccess, ErrorCallback onError, bool forceAuthen,
                      std::function<void()> onEnded = {});
+    /// As `SendRequest`, for a POST of form fields. Only the 401 rule holds: a 600 reaches `onError` as any status.
+    template <class T>
+    void SendMultiPartFormData(FormData formData, RequestInfo request, bool forceAuthen,
+                               std::function<void(T)> onSuccess, ErrorCallback onError);
+
+    /// How answers are decoded, made at creation over `GetResponseResolver()`.
+    std::shared_ptr<const ResponseResolver> GetResolver();
+    /// The body builder of this core, shared with its send threads.
+    virtual const INuvexRequestResolver& GetRequestResolver() const = 0;
+    virtual std::shared_ptr<const INuvexResponseResolver> GetResponseResolver() const = 0;
 
     /// Waits, checking once a frame, until `ready` holds; then builds the request and sends it with the token.
     void SendWhen(std::function<bool()> ready, std::function<RequestInfo()> build);
@@ -127,12 +138,14 @@ protected:
     RequestContentType requestContentType = RequestContentType::Json;
 
     static inline Ref<NuvexCoreBase> instance;
+    std::shared_ptr<const ResponseResolver> responseResolver;
 
 private:
     /// `onEnded` runs at the end of every path but the core's destruction, after the other callbacks.
-    Async SendRaw(RequestInfo request, std::function<void(std::string)> onSuccess, ErrorCallback onError,
-                  bool forceAuthen, std::function<void()> onEnded = {});
-    void Answer(const RequestInfo& request, const HttpResponse& response,
+    Async SendRaw(RequestInfo request, std::optional<FormData> form, std::function<void(std::string)> onSuccess,
+                  ErrorCallback onError, bool forceAuthen, std::function<void()> onEnded = {});
+    /// Without `maintenanceRule` a 600 is answered as any other failure.
+    void Answer(const RequestInfo& request, const HttpResponse& response, bool maintenanceRule,
                 const std::function<void(std::string)>& onSuccess, const ErrorCallback& onError);
     void ProcessLoginInfo(std::optional<LoginResponse> answer);
     void ProcessLogin(std::optional<LoginResponse> answer);
@@ -180,6 +193,11 @@ public:
     LoginInfo GetLoginInfo(const std::string& forAppId) override { return LoginInfo(forAppId, 1); }
     using NuvexCoreBase::GetLoginInfo;
     void OnCreate() override;
+    const INuvexRequestResolver& GetRequestResolver() const override { return *requestResolver; }
+    std::shared_ptr<const INuvexResponseResolver> GetResponseResolver() const override { return responseResolver; }
+
+    std::shared_ptr<const INuvexRequestResolver> requestResolver = std::make_shared<NuvexRequestResolver>();
+    std::shared_ptr<const INuvexResponseResolver> responseResolver = std::make_shared<JsonResonseResolver>();
 
 private:
     static inline Ref<NuvexCore> registered;
@@ -190,15 +208,23 @@ void NuvexCoreBase::SendRequest(RequestInfo request, std::function<void(T)> onSu
                                 bool forceAuthen, std::function<void()> onEnded) {
     std::function<void(std::string)> decode;
     if (onSuccess) {
-        decode = [onSuccess = std::move(onSuccess)](const std::string& body) {
-            if constexpr (std::is_same_v<T, std::string>) {
-                onSuccess(NuvexDecodeText(body));
-            } else {
-                onSuccess(NuvexDeserialize<typename T::value_type>(body));
-            }
+        decode = [onSuccess = std::move(onSuccess), resolver = GetResolver()](const std::string& body) {
+            onSuccess(NuvexSerializer::Deserialize<T>(body, *resolver));
         };
     }
-    SendRaw(std::move(request), std::move(decode), std::move(onError), forceAuthen, std::move(onEnded));
+    SendRaw(std::move(request), std::nullopt, std::move(decode), std::move(onError), forceAuthen, std::move(onEnded));
+}
+
+template <class T>
+void NuvexCoreBase::SendMultiPartFormData(FormData formData, RequestInfo request, bool forceAuthen,
+                                          std::function<void(T)> onSuccess, ErrorCallback onError) {
+    std::function<void(std::string)> decode;
+    if (onSuccess) {
+        decode = [onSuccess = std::move(onSuccess), resolver = GetResolver()](const std::string& body) {
+            onSuccess(NuvexSerializer::Deserialize<T>(body, *resolver));
+        };
+    }
+    SendRaw(std::move(request), std::move(formData), std::move(decode), std::move(onError), forceAuthen);
 }
 
 }  // namespace corvessa

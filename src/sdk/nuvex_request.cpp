@@ -5,20 +5,11 @@
 #include "engine/base/strings.h"
 
 namespace corvessa {
-namespace {
-
-/// The user's mailbox, as the backend sends it.
-struct MailBox {
-    std::vector<MailBoxItem> Items;
-    JSON_FIELDS(Items)
-};
-
-}  // namespace
 
 std::string RequestInfo::GetDataString() const {
-    return !bodyRaw.empty() && contentType == "application/json" ? NuvexDecodeText(bodyRaw) : std::string();
+    return !bodyRaw.empty() && contentType == "application/json" ? StringFormatter().Deserialize(bodyRaw)
+                                                                 : std::string();
 }
-
 HttpRequest RequestInfo::ToWebRequest(const std::string& token) const {
     HttpRequest request{.method = method, .url = uri, .headers = {{"Content-Type", contentType}}, .body = bodyRaw};
     if (!token.empty()) request.headers.emplace_back("Authorization", "Bearer " + token);
@@ -64,7 +55,7 @@ HttpRequest RequestInfo::ToHttpRequestMessage(const std::string& token) const {
     return request;
 }
 
-void NuvexRequestResolver::Resolve(RequestInfo& request, const std::vector<EventItem>& events) {
+void NuvexRequestResolver::Resolve(RequestInfo& request, const std::vector<EventItem>& events) const {
     std::string body = "[";
     for (const EventItem& event : events) {
         if (body.size() > 1) body += ',';
@@ -73,14 +64,38 @@ void NuvexRequestResolver::Resolve(RequestInfo& request, const std::vector<Event
     request.SetBodyRaw(body + "]");
 }
 
-std::string NuvexDecodeText(std::string_view body) {
-    return EncodeUtf8(DecodeUtf8(body)) == body ? std::string(body) : std::string();
+void NuvexRequestResolver::Resolve(RequestInfo& request, const LoginInfo& loginInfo) const {
+    request.SetBodyRaw(corvessa::ToJson(loginInfo));
 }
 
-std::vector<MailBoxItem> NuvexDecodeMailBox(std::string_view body) {
-    if (body.empty()) return {};
-    auto box = NuvexDeserialize<MailBox>(body);
-    return box ? std::move(box->Items) : std::vector<MailBoxItem>{};
+void NuvexRequestResolver::Resolve(RequestInfo& request, const ISerializableObject& model) const {
+    request.SetBodyRaw(model.ToJson());
+}
+
+std::string StringFormatter::Deserialize(std::string_view buffer) const {
+    return EncodeUtf8(DecodeUtf8(buffer)) == buffer ? std::string(buffer) : std::string();
+}
+
+std::vector<MailBoxItem> MailBoxItemFormatter::Deserialize(std::string_view buffer) const {
+    if (buffer.empty()) return {};
+    return JsonHelper::ArrayFromJson<MailBoxItem>(StringFormatter().Deserialize(buffer));
+}
+
+ResponseResolver::ResponseResolver(std::shared_ptr<const INuvexResponseResolver> resolver)
+    : lookup{{typeid(std::string), 0},
+             {typeid(std::optional<LoginResponse>), 1},
+             {typeid(std::vector<MailBoxItem>), 2}},
+      responseResolver(std::move(resolver)) {}
+
+std::shared_ptr<const IFormatter> ResponseResolver::GetFormatter(std::type_index type) const {
+    const auto found = lookup.find(type);
+    if (found == lookup.end()) return nullptr;
+    switch (found->second) {
+        case 0: return std::make_shared<StringFormatter>();
+        case 1: return responseResolver->GetLoginResponseFormatter();
+        case 2: return responseResolver->GetMailBoxResponseFormatter();
+        default: return nullptr;
+    }
 }
 
 }  // namespace corvessa

@@ -234,6 +234,69 @@ TEST_F(Nuvex, TheDecoyStandsInOnceAndARealCoreReplacesIt) {
 namespace corvessa::nuvex_test {
 namespace {
 
+TEST_F(Nuvex, AFormGoesAsMultipartAndKnowsOnlyThe401Rule) {
+    NuvexCore& core = LoggedIn();
+    std::string maintained = "none";
+    core.OnMaintain.Add(core, [&](const std::string& text) { maintained = text; });
+    const std::string path = "/api/upload";
+    std::optional<std::string> answered;
+    std::optional<std::pair<std::int64_t, std::string>> error;
+    const auto send = [&] {
+        answered.reset();
+        error.reset();
+        core.SendMultiPartFormData<std::string>(
+            {{"name", "Ana"}}, RequestInfo(backend.host + path, "POST"), true,
+            [&](const std::string& body) { answered = body; },
+            [&](std::int64_t status, const std::string& text) { error.emplace(status, text); });
+        (void)driver_.RunUntil([&] { return answered || error; }, 3);
+    };
+
+    backend.Put(path, {200, "stored"});
+    send();
+    EXPECT_EQ(answered, "stored");
+    const std::vector<Seen> seen = backend.Take(path);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].method, "POST");
+    EXPECT_THAT(seen[0].contentType, testing::StartsWith("multipart/form-data; boundary="));
+    EXPECT_THAT(seen[0].authorization, testing::StartsWith("Bearer "));
+
+    // A 600 is no maintenance here: the caller hears of it and the token stays.
+    backend.Put(path, {600, R"({"Message":"later"})"});
+    send();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(*error, std::make_pair(std::int64_t{600}, std::string("later")));
+    EXPECT_EQ(maintained, "none");
+    EXPECT_TRUE(core.IsLoggedIn());
+    TakeErrors();
+}
+
+TEST_F(Nuvex, AnswersDecodeThroughTheCoresSharedFormatters) {
+    NuvexCore& core = MakeCore();
+    const std::shared_ptr<const ResponseResolver> resolver = core.GetResolver();
+    ASSERT_TRUE(resolver);
+    EXPECT_EQ(resolver, core.GetResolver());
+    EXPECT_EQ(resolver->GetFormatter<std::optional<LoginResponse>>(),
+              core.GetResponseResolver()->GetLoginResponseFormatter());
+    EXPECT_EQ(resolver->GetFormatter<std::vector<MailBoxItem>>(),
+              core.GetResponseResolver()->GetMailBoxResponseFormatter());
+    EXPECT_NE(resolver->GetFormatter<std::string>(), nullptr);
+    // An unlisted record gets a formatter of its own, but only from the typed form.
+    EXPECT_EQ(resolver->GetFormatter(typeid(std::optional<ConfigResponse>)), nullptr);
+    EXPECT_NE(resolver->GetFormatter<std::optional<ConfigResponse>>(), nullptr);
+
+    const auto login = NuvexSerializer::Deserialize<std::optional<LoginResponse>>(R"({"accessToken":"t"})", *resolver);
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->accessToken, "t");
+    EXPECT_EQ(login->logBatchSize, Constants::Current().LogBatchSize);
+    EXPECT_FALSE(NuvexSerializer::Deserialize<std::optional<LoginResponse>>("", *resolver));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_FALSE(NuvexSerializer::Deserialize<std::optional<LoginResponse>>("{no", *resolver));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(
+                                  testing::StartsWith("Failed to NuvexSerializer Deserialize LoginResponse error: $")));
+    EXPECT_TRUE(NuvexSerializer::Deserialize<std::vector<MailBoxItem>>("[1]", *resolver).empty());
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+}
+
 TEST(NuvexForm, FieldsGoAsMultipartWithABoundaryThatNoValueHolds) {
     RequestInfo request("http://127.0.0.1/api/upload", "GET");
     request.SetTimeout(7);

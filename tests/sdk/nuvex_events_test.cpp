@@ -13,12 +13,12 @@ namespace {
 using testing::ElementsAre;
 
 TEST(NuvexDecoding, EmptyAndForeignBodiesDecodeToNothing) {
-    EXPECT_EQ(NuvexDecodeText(""), "");
-    EXPECT_EQ(NuvexDecodeText("h\xc3\xa9"), "h\xc3\xa9");
-    EXPECT_EQ(NuvexDecodeText("bad \xff byte"), "");
-    EXPECT_TRUE(NuvexDecodeMailBox("").empty());
-    EXPECT_TRUE(NuvexDecodeMailBox(R"({"Items":[]})").empty());
-    const auto items = NuvexDecodeMailBox(R"({"Items":[{"read":true,"metaData":"m"},{}]})");
+    EXPECT_EQ(StringFormatter().Deserialize(""), "");
+    EXPECT_EQ(StringFormatter().Deserialize("h\xc3\xa9"), "h\xc3\xa9");
+    EXPECT_EQ(StringFormatter().Deserialize("bad \xff byte"), "");
+    EXPECT_TRUE(MailBoxItemFormatter().Deserialize("").empty());
+    EXPECT_TRUE(MailBoxItemFormatter().Deserialize(R"({"Items":[]})").empty());
+    const auto items = MailBoxItemFormatter().Deserialize(R"({"Items":[{"read":true,"metaData":"m"},{}]})");
     ASSERT_EQ(items.size(), 2);
     EXPECT_TRUE(items[0].read);
     EXPECT_FALSE(items[0].used);
