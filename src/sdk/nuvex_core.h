@@ -81,7 +81,7 @@ public:
 
     /// How answers are decoded, made at creation over `GetResponseResolver()`.
     std::shared_ptr<const ResponseResolver> GetResolver();
-    /// The body builder of this core, shared with its send threads.
+    /// The body builder of this core.
     virtual const INuvexRequestResolver& GetRequestResolver() const = 0;
     virtual std::shared_ptr<const INuvexResponseResolver> GetResponseResolver() const = 0;
 
@@ -144,6 +144,10 @@ private:
     /// `onEnded` runs at the end of every path but the core's destruction, after the other callbacks.
     Async SendRaw(RequestInfo request, std::optional<FormData> form, std::function<void(std::string)> onSuccess,
                   ErrorCallback onError, bool forceAuthen, std::function<void()> onEnded = {});
+    /// The success callback on the raw body: the answer decoded as a `T`. Nothing when there is no callback, so that
+    /// an answer nobody reads is not decoded.
+    template <class T>
+    std::function<void(std::string)> DecodeInto(std::function<void(T)> onSuccess);
     /// Without `maintenanceRule` a 600 is answered as any other failure.
     void Answer(const RequestInfo& request, const HttpResponse& response, bool maintenanceRule,
                 const std::function<void(std::string)>& onSuccess, const ErrorCallback& onError);
@@ -204,27 +208,24 @@ private:
 };
 
 template <class T>
+std::function<void(std::string)> NuvexCoreBase::DecodeInto(std::function<void(T)> onSuccess) {
+    if (!onSuccess) return {};
+    return [onSuccess = std::move(onSuccess), resolver = GetResolver()](const std::string& body) {
+        onSuccess(NuvexSerializer::Deserialize<T>(body, *resolver));
+    };
+}
+
+template <class T>
 void NuvexCoreBase::SendRequest(RequestInfo request, std::function<void(T)> onSuccess, ErrorCallback onError,
                                 bool forceAuthen, std::function<void()> onEnded) {
-    std::function<void(std::string)> decode;
-    if (onSuccess) {
-        decode = [onSuccess = std::move(onSuccess), resolver = GetResolver()](const std::string& body) {
-            onSuccess(NuvexSerializer::Deserialize<T>(body, *resolver));
-        };
-    }
-    SendRaw(std::move(request), std::nullopt, std::move(decode), std::move(onError), forceAuthen, std::move(onEnded));
+    SendRaw(std::move(request), std::nullopt, DecodeInto(std::move(onSuccess)), std::move(onError), forceAuthen,
+            std::move(onEnded));
 }
 
 template <class T>
 void NuvexCoreBase::SendMultiPartFormData(FormData formData, RequestInfo request, bool forceAuthen,
                                           std::function<void(T)> onSuccess, ErrorCallback onError) {
-    std::function<void(std::string)> decode;
-    if (onSuccess) {
-        decode = [onSuccess = std::move(onSuccess), resolver = GetResolver()](const std::string& body) {
-            onSuccess(NuvexSerializer::Deserialize<T>(body, *resolver));
-        };
-    }
-    SendRaw(std::move(request), std::move(formData), std::move(decode), std::move(onError), forceAuthen);
+    SendRaw(std::move(request), std::move(formData), DecodeInto(std::move(onSuccess)), std::move(onError), forceAuthen);
 }
 
 }  // namespace corvessa
