@@ -26,7 +26,7 @@ bool NuvexController::isTester() {
 void NuvexController::OnFirstFrame() {
     const auto core = NuvexCoreBase::GetInstance();
     if (!core) return;
-    core->GetConfig([](const NuvexConfigResponse& answer) {
+    core->GetConfig([](const ConfigResponse& answer) {
         if (const auto now = NuvexCoreBase::GetInstance()) now->Init(answer.environment);
         ClassWide<TestDeviceFlags>().isTester = answer.environment == NuvexEnvironment::Development;
     });

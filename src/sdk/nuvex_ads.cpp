@@ -91,22 +91,22 @@ std::optional<NuvexAdsData> NuvexAdsStore::GetVideoAd(ScreenOrientation orientat
 }
 
 std::string NuvexAds::RequestAdsUrl() {
-    return NuvexDomainHelper::Current().domainAds + "/api/ads/request";
+    return DomainHelper::Current().domainAds + "/api/ads/request";
 }
 
 std::string NuvexAds::ActionAdUrl() {
-    return NuvexDomainHelper::Current().domainAds + "/api/ads/interact";
+    return DomainHelper::Current().domainAds + "/api/ads/interact";
 }
 
 std::string NuvexAds::GetAdSourceUrl() {
-    return NuvexDomainHelper::Current().domainAds + "/api/ads/getAdSource";
+    return DomainHelper::Current().domainAds + "/api/ads/getAdSource";
 }
 
 void NuvexAds::RequestAdsCampaign(std::function<void(std::optional<Campaign>)> onComplete,
                                   ErrorCallback errorCallback) {
     const Ref<NuvexCoreBase> core = NuvexCoreBase::GetInstance();
     if (!core) return;
-    core->SendRequest<std::optional<Campaign>>(NuvexRequestInfo(RequestAdsUrl(), "GET"), std::move(onComplete),
+    core->SendRequest<std::optional<Campaign>>(RequestInfo(RequestAdsUrl(), "GET"), std::move(onComplete),
                                                std::move(errorCallback), true);
 }
 
@@ -114,8 +114,8 @@ void NuvexAds::ActionAds(ActionAdsData::AdsActionType act, NuvexAdsType type, co
                          std::function<void()> onComplete, ErrorCallback errorCallback) {
     const Ref<NuvexCoreBase> core = NuvexCoreBase::GetInstance();
     if (!core) return;
-    NuvexRequestInfo request(ActionAdUrl(), "POST");
-    NuvexRequestResolver::Resolve(request, ActionAdsData{.campId = campId, .act = act, .type = int(type)});
+    RequestInfo request(ActionAdUrl(), "POST");
+    core->GetRequestResolver().Resolve(request, ActionAdsData{.campId = campId, .act = act, .type = int(type)});
     std::function<void(std::string)> done;
     if (onComplete) done = [onComplete = std::move(onComplete)](const std::string&) { onComplete(); };
     core->SendRequest<std::string>(std::move(request), std::move(done), std::move(errorCallback), true);
@@ -137,7 +137,7 @@ void NuvexAds::GetAdSource(NuvexAdsType type, const std::function<void(AdSourceT
         if (onNoAnswer) onNoAnswer();
         return;
     }
-    NuvexRequestInfo request(GetAdSourceUrl() + "?type=" + std::to_string(int(type)), "GET");
+    RequestInfo request(GetAdSourceUrl() + "?type=" + std::to_string(int(type)), "GET");
     request.SetTimeout(1);
     auto answered = std::make_shared<bool>(false);
     core->SendRequest<std::string>(

@@ -25,17 +25,17 @@ const char* NuvexAnalytics::Name(AdPlatform platform) {
     return "";
 }
 
-void NuvexAnalytics::LogEvent(const std::string& eventName, const std::vector<NuvexParameter>& parameters) {
+void NuvexAnalytics::LogEvent(const std::string& eventName, const std::vector<Parameter>& parameters) {
     const Ref<NuvexCoreBase> core = NuvexCoreBase::GetInstance();
     if (!core) return;
     if (Trim(eventName).empty()) {
         Log::Error("eventName is null or empty!!");
         return;
     }
-    NuvexEventItem event{eventName, {}};
+    EventItem event{eventName, {}};
     event.AddParameter({"utcTime", core->GetUTCTimeInTicks()});
     event.AddParameter({"sdkVersion", NUVEX_SDK_VERSION});
-    for (const NuvexParameter& parameter : parameters) {
+    for (const Parameter& parameter : parameters) {
         if (parameter.name.empty()) {
             Log::Error("Parameter name is null or empty!!");
             continue;

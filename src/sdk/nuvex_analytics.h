@@ -16,7 +16,7 @@ enum class AdActionType { show = 1, click = 2, view = 3 };
 /// core nothing happens.
 namespace NuvexAnalytics {
 
-void LogEvent(const std::string& eventName, const std::vector<NuvexParameter>& parameters);
+void LogEvent(const std::string& eventName, const std::vector<Parameter>& parameters);
 /// Starts the level's stopwatch, or reads and drops it, and sends the seconds.
 void LevelLog(int currentLevel, LevelTrackingStatus levelStatus, const std::string& group, const std::string& userType,
               const std::string& subGroup);

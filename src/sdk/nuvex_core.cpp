@@ -28,13 +28,13 @@ void WriteSwitchable(const NuvexSharedState& shared, LogLevel level, std::string
     if (shared.logRuntime) corvessa::Log::Write(level, line);
 }
 
-std::string RequestLine(const NuvexRequestInfo& request, std::int64_t status) {
+std::string RequestLine(const RequestInfo& request, std::int64_t status) {
     return fmt::format("{}: {} send {} bytes \n{}", request.uri, status, request.bodyRaw.size(),
                        request.GetDataString());
 }
 
 /// One send of a background sender.
-void SendOne(NuvexSharedState* shared, HttpClient* client, const NuvexRequestInfo& request) {
+void SendRequestAsync(NuvexSharedState* shared, HttpClient* client, const RequestInfo& request) {
     const std::string token = shared->Token();
     if (!token.empty()) {
         const Future<HttpResponse> answer = client->Send(request.ToHttpRequestMessage(token));
@@ -64,10 +64,10 @@ void SendOne(NuvexSharedState* shared, HttpClient* client, const NuvexRequestInf
 
 /// The whole of a background sender: its requests one after another. It touches only what it was given.
 void SendOnOwnThread(const std::shared_ptr<NuvexSharedState>& shared, std::unique_ptr<HttpClient> client,
-                     const std::vector<NuvexRequestInfo>& requests, const std::shared_ptr<std::atomic<bool>>& done) {
-    for (const NuvexRequestInfo& request : requests) {
+                     const std::vector<RequestInfo>& requests, const std::shared_ptr<std::atomic<bool>>& done) {
+    for (const RequestInfo& request : requests) {
         if (shared->cancelled) break;
-        SendOne(shared.get(), client.get(), request);
+        SendRequestAsync(shared.get(), client.get(), request);
     }
     client.reset();
     *done = true;
@@ -77,12 +77,12 @@ void SendOnOwnThread(const std::shared_ptr<NuvexSharedState>& shared, std::uniqu
 
 std::string NuvexSharedState::Token() const {
     const std::scoped_lock hold(tokenLock_);
-    return token_;
+    return nuvexToken;
 }
 
 void NuvexSharedState::SetToken(std::string token) {
     const std::scoped_lock hold(tokenLock_);
-    token_ = std::move(token);
+    nuvexToken = std::move(token);
 }
 
 NuvexCoreBase::NuvexCoreBase() = default;
@@ -104,7 +104,8 @@ void NuvexCoreBase::BaseCreate() {
     shared_->logRuntime = logRuntime;
     shared_->now = Time::RealNow();
     shared_->loginTimestamp = Time::RealNow() - 86400;
-    NuvexDomainHelper::Current().SetDomain(environment);
+    responseResolver = std::make_shared<ResponseResolver>(GetResponseResolver());
+    DomainHelper::Current().SetDomain(environment);
     if (autoLogin) Init(GetLoginInfo(appId));
 }
 
@@ -125,7 +126,7 @@ void NuvexCoreBase::OnAppQuit() {
 }
 
 void NuvexCoreBase::OnFixedUpdate() {
-    timeSendScore_ += Time::FIXED_STEP;
+    timeSendScore += Time::FIXED_STEP;
 }
 
 void NuvexCoreBase::OnUpdate() {
@@ -136,8 +137,9 @@ void NuvexCoreBase::OnUpdate() {
 
 // Requests.
 
-Async NuvexCoreBase::SendRaw(NuvexRequestInfo request, std::function<void(std::string)> onSuccess,
-                             ErrorCallback onError, bool forceAuthen, std::function<void()> onEnded) {
+Async NuvexCoreBase::SendRaw(RequestInfo request, std::optional<FormData> form,
+                             std::function<void(std::string)> onSuccess, ErrorCallback onError, bool forceAuthen,
+                             std::function<void()> onEnded) {
     if (forceAuthen && !IsLoggedIn()) {
         if (onEnded) onEnded();
         co_return;
@@ -147,24 +149,26 @@ Async NuvexCoreBase::SendRaw(NuvexRequestInfo request, std::function<void(std::s
         corvessa::Log::Warning("{}", text);
         if (onError) onError(0, text);
     } else {
-        const HttpResponse response = co_await Service<HttpClient>().Send(request.ToWebRequest(shared_->Token()));
-        Answer(request, response, onSuccess, onError);
+        const std::string token = shared_->Token();
+        const HttpResponse response = co_await Service<HttpClient>().Send(
+            form ? request.ToMultiPartRequest(*form, token) : request.ToWebRequest(token));
+        Answer(request, response, !form, onSuccess, onError);
     }
     if (onEnded) onEnded();
 }
 
-void NuvexCoreBase::Answer(const NuvexRequestInfo& request, const HttpResponse& response,
+void NuvexCoreBase::Answer(const RequestInfo& request, const HttpResponse& response, bool maintenanceRule,
                            const std::function<void(std::string)>& onSuccess, const ErrorCallback& onError) {
     LogRequestInfo(request, response.status);
     if (response.Succeeded()) {
         if (onSuccess) onSuccess(response.body);
         return;
     }
-    const std::optional<NuvexErrorMessage> error = NuvexDeserialize<NuvexErrorMessage>(response.body);
+    const auto error = NuvexSerializer::Deserialize<std::optional<ErrorMessage>>(response.body, *GetResolver());
     if (response.status == 401) {
         shared_->SetToken({});
         Login();
-    } else if (response.status == 600) {
+    } else if (response.status == 600 && maintenanceRule) {
         shared_->SetToken({});
         OnMaintain(error ? error->Message : std::string());
     } else {
@@ -174,11 +178,17 @@ void NuvexCoreBase::Answer(const NuvexRequestInfo& request, const HttpResponse& 
     }
 }
 
-void NuvexCoreBase::SendWhen(std::function<bool()> ready, std::function<NuvexRequestInfo()> build) {
+std::shared_ptr<const ResponseResolver> NuvexCoreBase::GetResolver() {
+    // A core whose creation was cut short decodes as one that was made whole.
+    if (!responseResolver) responseResolver = std::make_shared<ResponseResolver>(GetResponseResolver());
+    return responseResolver;
+}
+
+void NuvexCoreBase::SendWhen(std::function<bool()> ready, std::function<RequestInfo()> build) {
     WaitAndSend(std::move(ready), std::move(build));
 }
 
-Async NuvexCoreBase::WaitAndSend(std::function<bool()> ready, std::function<NuvexRequestInfo()> build) {
+Async NuvexCoreBase::WaitAndSend(std::function<bool()> ready, std::function<RequestInfo()> build) {
     co_await Until{ready};
     auto ended = std::make_shared<bool>(false);
     SendRequest<std::string>(build(), {}, {}, true, [ended] { *ended = true; });
@@ -187,22 +197,21 @@ Async NuvexCoreBase::WaitAndSend(std::function<bool()> ready, std::function<Nuve
 
 // Configuration and login.
 
-void NuvexCoreBase::GetConfig(const std::function<void(NuvexConfigResponse)>& onSuccess, const std::string& deviceId) {
-    NuvexLoginInfo info = GetLoginInfo(appId);
+void NuvexCoreBase::GetConfig(const std::function<void(ConfigResponse)>& onSuccess, const std::string& deviceId) {
+    LoginInfo info = GetLoginInfo(appId);
     if (!deviceId.empty()) info.deviceId = deviceId;
-    NuvexRequestInfo request(
-        fmt::format("{}?appId={}&deviceId={}&platform={}", NuvexDomainHelper::Current().GetConfigUrl(),
-                    PercentEncode(info.appId), PercentEncode(info.deviceId), info.os),
-        "GET");
+    RequestInfo request(fmt::format("{}?appId={}&deviceId={}&platform={}", DomainHelper::Current().GetConfigUrl(),
+                                    PercentEncode(info.appId), PercentEncode(info.deviceId), info.os),
+                        "GET");
     request.SetTimeout(1);
-    auto answered = [onSuccess](const std::optional<NuvexConfigResponse>& config) {
+    auto answered = [onSuccess](const std::optional<ConfigResponse>& config) {
         // A success whose body is no configuration counts as the production environment too.
-        if (onSuccess) onSuccess(config.value_or(NuvexConfigResponse{}));
+        if (onSuccess) onSuccess(config.value_or(ConfigResponse{}));
     };
     auto failed = [onSuccess](std::int64_t, const std::string&) {
-        if (onSuccess) onSuccess(NuvexConfigResponse{});
+        if (onSuccess) onSuccess(ConfigResponse{});
     };
-    SendRequest<std::optional<NuvexConfigResponse>>(std::move(request), answered, failed, false);
+    SendRequest<std::optional<ConfigResponse>>(std::move(request), answered, failed, false);
 }
 
 void NuvexCoreBase::Init(NuvexEnvironment chosen) {
@@ -219,21 +228,21 @@ void NuvexCoreBase::Init(NuvexEnvironment chosen, std::string deviceId) {
         corvessa::Log::Error("autoLogin=true so can't call Init method");
         return;
     }
-    NuvexLoginInfo info = GetLoginInfo(appId);
+    LoginInfo info = GetLoginInfo(appId);
     info.deviceId = std::move(deviceId);
     environment = chosen;
     Init(std::move(info));
 }
 
-void NuvexCoreBase::Init(NuvexLoginInfo info) {
+void NuvexCoreBase::Init(LoginInfo info) {
     corvessa::Log::Info("Nuvex Environment: {}", NuvexEnvironmentName(environment));
     loginInfo_ = std::move(info);
-    NuvexDomainHelper::Current().SetDomain(environment);
+    DomainHelper::Current().SetDomain(environment);
     shared_->SetToken({});
     RestoreBudget();
     Login();
     // One poller at a time: a later Init ends the earlier one, so that one 401 never brings several logins.
-    TryRelogin(++pollerGeneration_);
+    IETryRelogin(++pollerGeneration_);
 }
 
 void NuvexCoreBase::Login() {
@@ -241,24 +250,24 @@ void NuvexCoreBase::Login() {
     loginInfo_->appId = std::string(Trim(loginInfo_->appId));
     if (!loginInfo_->IsValid() || retryCount_ <= 0) return;
     --retryCount_;
-    NuvexRequestInfo request(NuvexDomainHelper::Current().GetLoginUrl(), "POST");
-    NuvexRequestResolver::Resolve(request, *loginInfo_);
+    RequestInfo request(DomainHelper::Current().GetLoginUrl(), "POST");
+    GetRequestResolver().Resolve(request, *loginInfo_);
     request.SetTimeout(5);
-    SendRequest<std::optional<NuvexLoginResponse>>(
-        std::move(request), [this](std::optional<NuvexLoginResponse> answer) { ProcessLoginInfo(std::move(answer)); },
+    SendRequest<std::optional<LoginResponse>>(
+        std::move(request), [this](std::optional<LoginResponse> answer) { ProcessLoginInfo(std::move(answer)); },
         [this](std::int64_t, const std::string& text) { LogError("Fail to login: " + text); }, false);
 }
 
-void NuvexCoreBase::ProcessLoginInfo(std::optional<NuvexLoginResponse> answer) {
+void NuvexCoreBase::ProcessLoginInfo(std::optional<LoginResponse> answer) {
     try {
         ProcessLogin(std::move(answer));
     } catch (const std::exception& failure) {
-        LogError(fmt::format("Login could not be completed: {}", failure.what()));
         LoginLater();
+        LogException(failure);
     }
 }
 
-void NuvexCoreBase::ProcessLogin(std::optional<NuvexLoginResponse> answer) {
+void NuvexCoreBase::ProcessLogin(std::optional<LoginResponse> answer) {
     if (!answer) throw std::runtime_error("the answer is no login record");
     if (answer->accessToken.empty()) {
         LoginLater();
@@ -266,12 +275,12 @@ void NuvexCoreBase::ProcessLogin(std::optional<NuvexLoginResponse> answer) {
     }
     RestoreBudget();
     shared_->SetToken(ReplaceAll(answer->accessToken, " ", ""));
-    utcTimeFromStartUp_ = answer->utcTime - WholeSecondsSinceStart() * TICKS_A_SECOND;
+    utcTimeFromStartUp = answer->utcTime - WholeSecondsSinceStart() * TICKS_A_SECOND;
     shared_->shouldRelogin = false;
     userId_ = answer->userId;
-    NuvexConstants& constants = NuvexConstants::Current();
-    if (answer->logBatchSize > 0) constants.logBatchSize = answer->logBatchSize;
-    if (answer->delayTimeSendScore > 0) constants.delayTimeSendScore = answer->delayTimeSendScore;
+    Constants& constants = Constants::Current();
+    if (answer->logBatchSize > 0) constants.LogBatchSize = answer->logBatchSize;
+    if (answer->delayTimeSendScore > 0) constants.DelayTimeSendScore = answer->delayTimeSendScore;
     OnLoginSuccess();
     NuvexAnalytics::TimePlayLog();
     NuvexTimePlay::GetInstance().Restart();
@@ -283,16 +292,16 @@ Async NuvexCoreBase::LoginLater() {
     Login();
 }
 
-Async NuvexCoreBase::TryRelogin(std::uint64_t generation) {
+Async NuvexCoreBase::IETryRelogin(std::uint64_t generation) {
     while (generation == pollerGeneration_ && loginInfo_ && loginInfo_->IsValid()) {
         if (shared_->shouldRelogin) {
-            NuvexRequestInfo request(NuvexDomainHelper::Current().GetLoginUrl(), "POST");
-            NuvexRequestResolver::Resolve(request, *loginInfo_);
+            RequestInfo request(DomainHelper::Current().GetLoginUrl(), "POST");
+            GetRequestResolver().Resolve(request, *loginInfo_);
             request.SetTimeout(5);
             auto finished = std::make_shared<bool>(false);
-            SendRequest<std::optional<NuvexLoginResponse>>(
+            SendRequest<std::optional<LoginResponse>>(
                 std::move(request),
-                [this](std::optional<NuvexLoginResponse> answer) { ProcessLoginInfo(std::move(answer)); },
+                [this](std::optional<LoginResponse> answer) { ProcessLoginInfo(std::move(answer)); },
                 [this](std::int64_t, const std::string&) { LogError("Fail to login"); }, false,
                 [finished] { *finished = true; });
             co_await Until{[finished] { return *finished; }};
@@ -302,31 +311,32 @@ Async NuvexCoreBase::TryRelogin(std::uint64_t generation) {
 }
 
 std::int64_t NuvexCoreBase::GetUTCTimeInTicks() const {
-    return utcTimeFromStartUp_ + WholeSecondsSinceStart() * TICKS_A_SECOND;
+    return utcTimeFromStartUp + WholeSecondsSinceStart() * TICKS_A_SECOND;
 }
 
 // The analytics queue.
 
-void NuvexCoreBase::AddLogRequestToQueue(NuvexEventItem event) {
+void NuvexCoreBase::AddLogRequestToQueue(EventItem event) {
     if (!Service<Device>().IsNetworkReachable()) return;
-    queue_.push_back(std::move(event));
+    Queue().push_back(std::move(event));
     SendQueue();
 }
 
-std::vector<NuvexEventItem> NuvexCoreBase::CutBatch(std::size_t size) {
-    std::vector<NuvexEventItem> batch;
-    while (batch.size() < size && !queue_.empty()) {
-        batch.push_back(std::move(queue_.front()));
-        queue_.pop_front();
+std::vector<EventItem> NuvexCoreBase::CutBatch(std::size_t size) {
+    std::deque<EventItem>& queue = Queue();
+    std::vector<EventItem> batch;
+    while (batch.size() < size && !queue.empty()) {
+        batch.push_back(std::move(queue.front()));
+        queue.pop_front();
     }
     return batch;
 }
 
 void NuvexCoreBase::SendQueue() {
     if (!Service<Device>().IsNetworkReachable()) return;
-    const auto size = std::size_t(NuvexConstants::Current().logBatchSize);
-    while (queue_.size() >= size) {
-        std::vector<NuvexEventItem> batch = CutBatch(size);
+    const auto size = std::size_t(Constants::Current().LogBatchSize);
+    while (Queue().size() >= size) {
+        std::vector<EventItem> batch = CutBatch(size);
         if (backgroundHttp) {
             SendEventBatchBackgroundThread(std::move(batch));
         } else {
@@ -335,20 +345,20 @@ void NuvexCoreBase::SendQueue() {
     }
 }
 
-NuvexRequestInfo NuvexCoreBase::BatchRequest(const std::vector<NuvexEventItem>& batch) const {
-    NuvexRequestInfo request(NuvexDomainHelper::Current().GetLogEventUrl(), "POST");
-    NuvexRequestResolver::Resolve(request, batch);
+RequestInfo NuvexCoreBase::BatchRequest(const std::vector<EventItem>& batch) const {
+    RequestInfo request(DomainHelper::Current().GetLogEventUrl(), "POST");
+    GetRequestResolver().Resolve(request, batch);
     return request;
 }
 
-void NuvexCoreBase::SendEventBatchBackgroundThread(std::vector<NuvexEventItem> batch) {
-    std::vector<std::vector<NuvexEventItem>> batches;
+void NuvexCoreBase::SendEventBatchBackgroundThread(std::vector<EventItem> batch) {
+    std::vector<std::vector<EventItem>> batches;
     batches.push_back(std::move(batch));
     StartSender(batches);
 }
 
-void NuvexCoreBase::StartSender(const std::vector<std::vector<NuvexEventItem>>& batches) {
-    std::vector<NuvexRequestInfo> requests;
+void NuvexCoreBase::StartSender(const std::vector<std::vector<EventItem>>& batches) {
+    std::vector<RequestInfo> requests;
     for (const auto& batch : batches) {
         if (batch.empty()) continue;
         requests.push_back(BatchRequest(batch));
@@ -362,7 +372,7 @@ void NuvexCoreBase::StartSender(const std::vector<std::vector<NuvexEventItem>>& 
     senders_.push_back({std::thread(SendOnOwnThread, shared_, backgroundHttp(), std::move(requests), done), done});
 }
 
-void NuvexCoreBase::SendEventBatchMainThread(const std::vector<NuvexEventItem>& batch) {
+void NuvexCoreBase::SendEventBatchMainThread(const std::vector<EventItem>& batch) {
     if (batch.empty()) return;
     SendRequest<std::string>(BatchRequest(batch), {}, {}, true);
 }
@@ -375,18 +385,18 @@ void NuvexCoreBase::ReapSenders() {
     });
 }
 
-void NuvexCoreBase::OnAppPause(bool paused) {
-    NuvexLevelDuration::GetInstance().OnAppPause(paused);
-    NuvexTaskQuestDuration::GetInstance().OnAppPause(paused);
-    NuvexTimePlay::GetInstance().OnAppPause(paused);
-    if (paused) FlushOnPause();
+void NuvexCoreBase::OnAppPause(bool pauseStatus) {
+    NuvexLevelDuration::GetInstance().OnAppPause(pauseStatus);
+    NuvexTaskQuestDuration::GetInstance().OnAppPause(pauseStatus);
+    NuvexTimePlay::GetInstance().OnAppPause(pauseStatus);
+    if (pauseStatus) FlushOnPause();
 }
 
 void NuvexCoreBase::FlushOnPause() {
     if (!IsLoggedIn() || !Service<Device>().IsNetworkReachable()) return;
-    const auto size = std::size_t(NuvexConstants::Current().logBatchSize);
-    std::vector<std::vector<NuvexEventItem>> batches;
-    while (!queue_.empty()) batches.push_back(CutBatch(size));
+    const auto size = std::size_t(Constants::Current().LogBatchSize);
+    std::vector<std::vector<EventItem>> batches;
+    while (!Queue().empty()) batches.push_back(CutBatch(size));
     if (backgroundHttp) {
         // No frame runs while the app is away, so one sender takes the batches in turn rather than the frame loop.
         StartSender(batches);
@@ -409,7 +419,11 @@ void NuvexCoreBase::LogWarning(std::string_view message) const {
     WriteSwitchable(*shared_, LogLevel::Warning, message);
 }
 
-void NuvexCoreBase::LogRequestInfo(const NuvexRequestInfo& request, std::int64_t status) const {
+void NuvexCoreBase::LogException(const std::exception& exception) const {
+    WriteSwitchable(*shared_, LogLevel::Error, fmt::format("Exception: {}", exception.what()));
+}
+
+void NuvexCoreBase::LogRequestInfo(const RequestInfo& request, std::int64_t status) const {
     Log(RequestLine(request, status));
 }
 
@@ -426,6 +440,7 @@ void NuvexCore::OnCreate() {
     registered = this;
     Scenes::Instance().KeepAlive(object());
     if (isDecoy) return;
+    requestContentType = RequestContentType::Json;
     BaseCreate();
 }
 

@@ -38,7 +38,7 @@ struct NuvexSharedState {
 
 private:
     mutable std::mutex tokenLock_;
-    std::string token_;
+    std::string nuvexToken;
 };
 
 /// The backend SDK: the access token, the requests that go through it, login, and the analytics queue that leaves
@@ -48,6 +48,7 @@ public:
     using ErrorCallback = std::function<void(std::int64_t status, std::string text)>;
     /// Makes the client that a batch sender uses on its own thread. Without one, batches go on the main thread.
     using ClientFactory = std::function<std::unique_ptr<HttpClient>()>;
+    using FormData = std::vector<std::pair<std::string, std::string>>;
 
     NuvexCoreBase();
     ~NuvexCoreBase() override;
@@ -71,50 +72,61 @@ public:
     /// nothing for a body that is empty or does not fit. With `forceAuthen`, nothing is sent, and nothing called,
     /// while logged out.
     template <class T>
-    void SendRequest(NuvexRequestInfo request, std::function<void(T)> onSuccess, ErrorCallback onError,
-                     bool forceAuthen, std::function<void()> onEnded = {});
+    void SendRequest(RequestInfo request, std::function<void(T)> onSuccess, ErrorCallback onError, bool forceAuthen,
+                     std::function<void()> onEnded = {});
+    /// As `SendRequest`, for a POST of form fields. Only the 401 rule holds: a 600 reaches `onError` as any status.
+    template <class T>
+    void SendMultiPartFormData(FormData formData, RequestInfo request, bool forceAuthen,
+                               std::function<void(T)> onSuccess, ErrorCallback onError);
+
+    /// How answers are decoded, made at creation over `GetResponseResolver()`.
+    std::shared_ptr<const ResponseResolver> GetResolver();
+    /// The body builder of this core.
+    virtual const INuvexRequestResolver& GetRequestResolver() const = 0;
+    virtual std::shared_ptr<const INuvexResponseResolver> GetResponseResolver() const = 0;
 
     /// Waits, checking once a frame, until `ready` holds; then builds the request and sends it with the token.
-    void SendWhen(std::function<bool()> ready, std::function<NuvexRequestInfo()> build);
+    void SendWhen(std::function<bool()> ready, std::function<RequestInfo()> build);
 
-    void GetConfig(const std::function<void(NuvexConfigResponse)>& onSuccess, const std::string& deviceId = {});
+    void GetConfig(const std::function<void(ConfigResponse)>& onSuccess, const std::string& deviceId = {});
     /// Refused while `autoLogin` is on.
     virtual void Init(NuvexEnvironment environment);
     virtual void Init(NuvexEnvironment environment, std::string deviceId);
-    void Init(NuvexLoginInfo info);
+    void Init(LoginInfo info);
     void Login();
 
     bool IsLoggedIn() const { return !shared_->Token().empty(); }
     const std::string& UserId() const { return userId_; }
     const std::string& GetAppId() const { return appId; }
-    NuvexLoginInfo GetLoginInfo() { return GetLoginInfo(appId); }
-    virtual NuvexLoginInfo GetLoginInfo(const std::string& forAppId) = 0;
-    const std::optional<NuvexLoginInfo>& loginInfo() const { return loginInfo_; }
+    LoginInfo GetLoginInfo() { return GetLoginInfo(appId); }
+    virtual LoginInfo GetLoginInfo(const std::string& forAppId) = 0;
+    const std::optional<LoginInfo>& loginInfo() const { return loginInfo_; }
     int retryCount() const { return retryCount_; }
 
     /// Queues one analytics event; full batches leave at once.
-    void AddLogRequestToQueue(NuvexEventItem event);
+    void AddLogRequestToQueue(EventItem event);
     void SendQueue();
-    std::size_t QueuedEvents() const { return queue_.size(); }
+    std::size_t QueuedEvents() const { return backgroundHttp ? requestQueue.size() : requestQueueMainThread.size(); }
 
     /// The server's UTC time now, in ticks of 100 ns.
     std::int64_t GetUTCTimeInTicks() const;
     static const char* GetSDKVersion() { return NUVEX_SDK_VERSION; }
-    bool IsAllowSendScore() const { return timeSendScore_ >= float(NuvexConstants::Current().delayTimeSendScore); }
-    void ResetTimeSendScore() { timeSendScore_ = 0; }
+    bool IsAllowSendScore() const { return timeSendScore >= float(Constants::Current().DelayTimeSendScore); }
+    void ResetTimeSendScore() { timeSendScore = 0; }
 
     // The switchable log: written only while `logRuntime` is on.
     void Log(std::string_view message) const;
     void LogError(std::string_view message) const;
     void LogWarning(std::string_view message) const;
-    void LogRequestInfo(const NuvexRequestInfo& request, std::int64_t status) const;
+    void LogException(const std::exception& exception) const;
+    void LogRequestInfo(const RequestInfo& request, std::int64_t status) const;
 
     void OnCreate() override;
     /// Loads the play-time stopwatches.
     void OnFirstFrame() override;
     void OnFixedUpdate() override;
     void OnUpdate() override;
-    void OnAppPause(bool paused) override;
+    void OnAppPause(bool pauseStatus) override;
     /// Banks the stopwatches. Queued events are not sent.
     void OnAppQuit() override;
     void OnDestroy() override;
@@ -122,37 +134,51 @@ public:
 protected:
     void BaseCreate();
 
+    /// How request bodies are encoded: JSON, set at creation.
+    RequestContentType requestContentType = RequestContentType::Json;
+
     static inline Ref<NuvexCoreBase> instance;
+    std::shared_ptr<const ResponseResolver> responseResolver;
 
 private:
     /// `onEnded` runs at the end of every path but the core's destruction, after the other callbacks.
-    Async SendRaw(NuvexRequestInfo request, std::function<void(std::string)> onSuccess, ErrorCallback onError,
-                  bool forceAuthen, std::function<void()> onEnded = {});
-    void Answer(const NuvexRequestInfo& request, const HttpResponse& response,
+    Async SendRaw(RequestInfo request, std::optional<FormData> form, std::function<void(std::string)> onSuccess,
+                  ErrorCallback onError, bool forceAuthen, std::function<void()> onEnded = {});
+    /// The success callback on the raw body: the answer decoded as a `T`. Nothing when there is no callback, so that
+    /// an answer nobody reads is not decoded.
+    template <class T>
+    std::function<void(std::string)> DecodeInto(std::function<void(T)> onSuccess);
+    /// Without `maintenanceRule` a 600 is answered as any other failure.
+    void Answer(const RequestInfo& request, const HttpResponse& response, bool maintenanceRule,
                 const std::function<void(std::string)>& onSuccess, const ErrorCallback& onError);
-    void ProcessLoginInfo(std::optional<NuvexLoginResponse> answer);
-    void ProcessLogin(std::optional<NuvexLoginResponse> answer);
+    void ProcessLoginInfo(std::optional<LoginResponse> answer);
+    void ProcessLogin(std::optional<LoginResponse> answer);
     void RestoreBudget() { retryCount_ = loginRetry <= 0 ? 2147483647 : loginRetry; }
     Async LoginLater();
-    Async WaitAndSend(std::function<bool()> ready, std::function<NuvexRequestInfo()> build);
-    Async TryRelogin(std::uint64_t generation);
+    Async WaitAndSend(std::function<bool()> ready, std::function<RequestInfo()> build);
+    Async IETryRelogin(std::uint64_t generation);
     void FlushOnPause();
-    NuvexRequestInfo BatchRequest(const std::vector<NuvexEventItem>& batch) const;
-    std::vector<NuvexEventItem> CutBatch(std::size_t size);
-    void SendEventBatchBackgroundThread(std::vector<NuvexEventItem> batch);
+    RequestInfo BatchRequest(const std::vector<EventItem>& batch) const;
+    std::vector<EventItem> CutBatch(std::size_t size);
+    void SendEventBatchBackgroundThread(std::vector<EventItem> batch);
     /// One thread that sends the batches one after another.
-    void StartSender(const std::vector<std::vector<NuvexEventItem>>& batches);
-    void SendEventBatchMainThread(const std::vector<NuvexEventItem>& batch);
+    void StartSender(const std::vector<std::vector<EventItem>>& batches);
+    void SendEventBatchMainThread(const std::vector<EventItem>& batch);
     void ReapSenders();
 
     std::shared_ptr<NuvexSharedState> shared_ = std::make_shared<NuvexSharedState>();
-    std::optional<NuvexLoginInfo> loginInfo_;
+    std::optional<LoginInfo> loginInfo_;
     int retryCount_ = 0;
-    std::int64_t utcTimeFromStartUp_ = 0;
-    float timeSendScore_ = 0;
+    std::int64_t utcTimeFromStartUp = 0;
+    float timeSendScore = 0;
     std::string userId_;
     std::uint64_t pollerGeneration_ = 0;
-    std::deque<NuvexEventItem> queue_;
+    /// The events waiting for a batch sent by a background sender. Only the main thread adds or takes, so a plain
+    /// queue will do; the senders get their batches by value.
+    std::deque<EventItem> requestQueue;
+    /// The events waiting for a batch sent on the main thread, where no background client is given.
+    std::deque<EventItem> requestQueueMainThread;
+    std::deque<EventItem>& Queue() { return backgroundHttp ? requestQueue : requestQueueMainThread; }
 
     struct Sender {
         std::thread thread;
@@ -168,28 +194,38 @@ public:
 
     bool isDecoy = false;
 
-    NuvexLoginInfo GetLoginInfo(const std::string& forAppId) override { return NuvexLoginInfo::For(forAppId, 1); }
+    LoginInfo GetLoginInfo(const std::string& forAppId) override { return LoginInfo(forAppId, 1); }
     using NuvexCoreBase::GetLoginInfo;
     void OnCreate() override;
+    const INuvexRequestResolver& GetRequestResolver() const override { return *requestResolver; }
+    std::shared_ptr<const INuvexResponseResolver> GetResponseResolver() const override { return responseResolver; }
+
+    std::shared_ptr<const INuvexRequestResolver> requestResolver = std::make_shared<NuvexRequestResolver>();
+    std::shared_ptr<const INuvexResponseResolver> responseResolver = std::make_shared<JsonResonseResolver>();
 
 private:
     static inline Ref<NuvexCore> registered;
 };
 
 template <class T>
-void NuvexCoreBase::SendRequest(NuvexRequestInfo request, std::function<void(T)> onSuccess, ErrorCallback onError,
+std::function<void(std::string)> NuvexCoreBase::DecodeInto(std::function<void(T)> onSuccess) {
+    if (!onSuccess) return {};
+    return [onSuccess = std::move(onSuccess), resolver = GetResolver()](const std::string& body) {
+        onSuccess(NuvexSerializer::Deserialize<T>(body, *resolver));
+    };
+}
+
+template <class T>
+void NuvexCoreBase::SendRequest(RequestInfo request, std::function<void(T)> onSuccess, ErrorCallback onError,
                                 bool forceAuthen, std::function<void()> onEnded) {
-    std::function<void(std::string)> decode;
-    if (onSuccess) {
-        decode = [onSuccess = std::move(onSuccess)](const std::string& body) {
-            if constexpr (std::is_same_v<T, std::string>) {
-                onSuccess(NuvexDecodeText(body));
-            } else {
-                onSuccess(NuvexDeserialize<typename T::value_type>(body));
-            }
-        };
-    }
-    SendRaw(std::move(request), std::move(decode), std::move(onError), forceAuthen, std::move(onEnded));
+    SendRaw(std::move(request), std::nullopt, DecodeInto(std::move(onSuccess)), std::move(onError), forceAuthen,
+            std::move(onEnded));
+}
+
+template <class T>
+void NuvexCoreBase::SendMultiPartFormData(FormData formData, RequestInfo request, bool forceAuthen,
+                                          std::function<void(T)> onSuccess, ErrorCallback onError) {
+    SendRaw(std::move(request), std::move(formData), DecodeInto(std::move(onSuccess)), std::move(onError), forceAuthen);
 }
 
 }  // namespace corvessa

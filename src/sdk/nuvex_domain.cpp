@@ -15,29 +15,24 @@ const char* NuvexEnvironmentName(NuvexEnvironment environment) {
     return "";
 }
 
-NuvexConstants& NuvexConstants::Current() {
-    return ClassWide<NuvexConstants>();
+Constants& Constants::Current() {
+    return ClassWide<Constants>();
 }
 
-NuvexLoginInfo NuvexLoginInfo::For(std::string_view appId, int os) {
-    NuvexLoginInfo info;
-    info.appId = std::string(Trim(appId));
-    info.deviceId = Service<Device>().UniqueId();
-    info.version = std::string(AppInfo::Version());
-    info.os = os;
-    if (os != 3) info.pkName = std::string(AppInfo::IDENTIFIER);
-    return info;
+LoginInfo::LoginInfo(std::string_view forAppId, int forOs)
+    : appId(Trim(forAppId)), deviceId(Service<Device>().UniqueId()), version(AppInfo::Version()), os(forOs) {
+    if (os != 3) pkName = std::string(AppInfo::IDENTIFIER);
 }
 
-NuvexDomainHelper::NuvexDomainHelper() : domainNuvexConfig(HostUrl("domainNuvexConfig")) {
+DomainHelper::DomainHelper() : domainNuvexConfig(HostUrl("domainNuvexConfig")) {
     SetDomain(NuvexEnvironment::Production);
 }
 
-NuvexDomainHelper& NuvexDomainHelper::Current() {
-    return ClassWide<NuvexDomainHelper>();
+DomainHelper& DomainHelper::Current() {
+    return ClassWide<DomainHelper>();
 }
 
-void NuvexDomainHelper::SetDomain(NuvexEnvironment environment) {
+void DomainHelper::SetDomain(NuvexEnvironment environment) {
     if (environment == NuvexEnvironment::Production) {
         domainNuvex = HostUrl("domainNuvex");
         domainSSO = HostUrl("domainSSO");

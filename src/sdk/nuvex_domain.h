@@ -8,9 +8,9 @@ namespace corvessa {
 
 /// The SDK's hosts, from the settings of the same names. An empty setting means the local backend. In the development
 /// environment "domainNuvexDev" stands for every host but the configuration host.
-class NuvexDomainHelper {
+class DomainHelper {
 public:
-    static NuvexDomainHelper& Current();
+    static DomainHelper& Current();
 
     /// Production or Development picks the hosts; any other value changes nothing.
     void SetDomain(NuvexEnvironment environment);
@@ -22,7 +22,7 @@ public:
     std::string GetLogEventUrl() const { return domainNuvex + "/api/analytic/log/eventbatch"; }
     static std::string FormatUrl(const std::string& domain, const std::string& api) { return domain + api; }
 
-    NuvexDomainHelper();
+    DomainHelper();
 };
 
 /// Whether an address is one the SDK may send to: http or https only.

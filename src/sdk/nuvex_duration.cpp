@@ -32,14 +32,14 @@ void ParseKey(const std::string& text, std::string& key) {
 
 }  // namespace
 
-template <class Key>
-void NuvexDuration<Key>::LoadDataFromFile() {
+template <class TKey>
+void NuvexDuration<TKey>::LoadDataFromFile() {
     try {
         const std::optional<std::string> text = Runtime::Current().dataFolder().Read(dataPath);
         if (!text || text->empty()) return;
-        std::map<Key, float> loaded;
+        std::map<TKey, float> loaded;
         for (const auto& [name, seconds] : FromJson<std::map<std::string, float>>(*text)) {
-            Key key{};
+            TKey key{};
             ParseKey(name, key);
             loaded[key] = seconds;
         }
@@ -52,21 +52,21 @@ void NuvexDuration<Key>::LoadDataFromFile() {
     }
 }
 
-template <class Key>
-void NuvexDuration<Key>::InitStartTime() {
-    for (const Key& key : keys) dictStartTime[key] = Time::Now();
+template <class TKey>
+void NuvexDuration<TKey>::InitStartTime() {
+    for (const TKey& key : keys) dictStartTime[key] = Time::Now();
 }
 
-template <class Key>
-void NuvexDuration<Key>::Start(const Key& key) {
+template <class TKey>
+void NuvexDuration<TKey>::Start(const TKey& key) {
     if (mode == NuvexDurationMode::SingleKey) ClearAll();
     duration[key] = 0;
     if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
     dictStartTime[key] = Time::Now();
 }
 
-template <class Key>
-int NuvexDuration<Key>::GetDuration(const Key& key) const {
+template <class TKey>
+int NuvexDuration<TKey>::GetDuration(const TKey& key) const {
     const auto banked = duration.find(key);
     if (banked == duration.end()) return 0;
     const auto started = dictStartTime.find(key);
@@ -75,17 +75,17 @@ int NuvexDuration<Key>::GetDuration(const Key& key) const {
     return int(std::nearbyint(running + banked->second));
 }
 
-template <class Key>
-void NuvexDuration<Key>::SaveAllData() {
-    for (const Key& key : keys) {
+template <class TKey>
+void NuvexDuration<TKey>::SaveAllData() {
+    for (const TKey& key : keys) {
         if (duration.contains(key)) duration[key] = float(GetDuration(key));
     }
     dictStartTime.clear();
     SaveData();
 }
 
-template <class Key>
-void NuvexDuration<Key>::SaveData() const {
+template <class TKey>
+void NuvexDuration<TKey>::SaveData() const {
     std::map<std::string, float> byName;
     for (const auto& [key, seconds] : duration) byName[KeyText(key)] = seconds;
     try {

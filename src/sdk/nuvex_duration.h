@@ -12,7 +12,7 @@ enum class NuvexDurationMode { MultipleKey = 1, SingleKey = 2 };
 /// Stopwatches by key that go on across runs. A key's time runs from its start until the app is paused or quits;
 /// then it is banked in whole seconds of game time and written to a file of the data folder, and it runs again from
 /// the resume or the next launch. Time away is not counted.
-template <class Key>
+template <class TKey>
 class NuvexDuration {
 public:
     NuvexDuration(std::string fileName, NuvexDurationMode mode) : dataPath(std::move(fileName)), mode(mode) {}
@@ -26,10 +26,10 @@ public:
         duration.clear();
         dictStartTime.clear();
     }
-    virtual void Start(const Key& key);
+    virtual void Start(const TKey& key);
     /// Whole seconds, halves to the even number; 0 for a key that is not banked.
-    virtual int GetDuration(const Key& key) const;
-    virtual void RemoveKey(const Key& key) {
+    virtual int GetDuration(const TKey& key) const;
+    virtual void RemoveKey(const TKey& key) {
         std::erase(keys, key);
         duration.erase(key);
         dictStartTime.erase(key);
@@ -47,10 +47,10 @@ public:
 
     /// The file's name in the data folder.
     std::string dataPath;
-    std::map<Key, float> duration;
-    std::vector<Key> keys;
+    std::map<TKey, float> duration;
+    std::vector<TKey> keys;
     /// Game time when each key's running part began.
-    std::map<Key, double> dictStartTime;
+    std::map<TKey, double> dictStartTime;
     NuvexDurationMode mode;
 };
 

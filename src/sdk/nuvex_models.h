@@ -14,21 +14,24 @@ enum class NuvexEnvironment { Production = 0, Development = 1 };
 /// "Production" or "Development"; empty for any other value.
 const char* NuvexEnvironmentName(NuvexEnvironment environment);
 
+/// How the SDK encodes request bodies; JSON is the one encoding.
+enum class RequestContentType { Json = 0 };
+
 /// The SDK's version, as the backend is told it.
 inline constexpr const char* NUVEX_SDK_VERSION = "1.1.3.0";
 
 /// The values that a login answer may change, for the rest of the run.
-struct NuvexConstants {
+struct Constants {
     /// Events an analytics batch.
-    int logBatchSize = 10;
+    int LogBatchSize = 10;
     /// Seconds of the score-send throttle.
-    int delayTimeSendScore = 20;
+    int DelayTimeSendScore = 20;
 
-    static NuvexConstants& Current();
+    static Constants& Current();
 };
 
 /// The login body: who is asking, on what.
-struct NuvexLoginInfo {
+struct LoginInfo {
     std::string appId;
     std::string deviceId;
     std::string version;
@@ -38,37 +41,43 @@ struct NuvexLoginInfo {
     std::string sdkVersion = NUVEX_SDK_VERSION;
     JSON_FIELDS(appId, deviceId, version, os, pkName, sdkVersion)
 
-    /// The trimmed id, this device and this build, with that `os`; the package id unless `os` is 3.
-    static NuvexLoginInfo For(std::string_view appId, int os = 1);
+    LoginInfo() = default;
+    /// The trimmed id, this device and this build, on this platform (`GetOS`).
+    explicit LoginInfo(std::string_view appId) : LoginInfo(appId, GetOS()) {}
+    /// As above with that `os`; the package id unless `os` is 3.
+    LoginInfo(std::string_view appId, int os);
+
+    /// This platform's `os`: the desktop build counts as "any other platform", 1.
+    static int GetOS() { return 1; }
     bool IsValid() const { return !appId.empty() && !deviceId.empty() && !version.empty(); }
 };
 
 /// The backend's answer to a login: the token, the server's time and the user.
-struct NuvexLoginResponse {
+struct LoginResponse {
     std::string accessToken;
     /// The server's UTC time in ticks of 100 ns.
     std::int64_t utcTime = 0;
     std::string userId;
-    int logBatchSize = NuvexConstants::Current().logBatchSize;
-    int delayTimeSendScore = NuvexConstants::Current().delayTimeSendScore;
+    int logBatchSize = Constants::Current().LogBatchSize;
+    int delayTimeSendScore = Constants::Current().DelayTimeSendScore;
     JSON_FIELDS(accessToken, utcTime, userId, logBatchSize, delayTimeSendScore)
 };
 
 /// The backend's configuration for this app: its environment and its data.
-struct NuvexConfigResponse {
+struct ConfigResponse {
     NuvexEnvironment environment = NuvexEnvironment::Production;
     std::string data;
     JSON_FIELDS(environment, data)
 };
 
 /// The backend's error body.
-struct NuvexErrorMessage {
+struct ErrorMessage {
     std::string Message;
     JSON_FIELDS(Message)
 };
 
 /// One message of the user's mailbox.
-struct NuvexMailBoxItem {
+struct MailBoxItem {
     bool read = false;
     bool used = false;
     std::string metaData;
@@ -76,26 +85,23 @@ struct NuvexMailBoxItem {
 };
 
 /// One value of an analytics event. Numbers travel as their decimal text.
-struct NuvexParameter {
+struct Parameter {
     std::string name;
     std::string value;
 
-    NuvexParameter(std::string parameterName, std::string text)
-        : name(std::move(parameterName)), value(std::move(text)) {}
-    NuvexParameter(std::string parameterName, const char* text)
-        : name(std::move(parameterName)), value(text ? text : "") {}
-    NuvexParameter(std::string parameterName, std::int64_t number);
-    NuvexParameter(std::string parameterName, int number)
-        : NuvexParameter(std::move(parameterName), std::int64_t{number}) {}
-    NuvexParameter(std::string parameterName, double number);
+    Parameter(std::string parameterName, std::string text) : name(std::move(parameterName)), value(std::move(text)) {}
+    Parameter(std::string parameterName, const char* text) : name(std::move(parameterName)), value(text ? text : "") {}
+    Parameter(std::string parameterName, std::int64_t number);
+    Parameter(std::string parameterName, int number) : Parameter(std::move(parameterName), std::int64_t{number}) {}
+    Parameter(std::string parameterName, double number);
 };
 
 /// One analytics event, as it goes into a batch.
-struct NuvexEventItem {
+struct EventItem {
     std::string eventName;
-    std::vector<NuvexParameter> parameters;
+    std::vector<Parameter> parameters;
 
-    void AddParameter(NuvexParameter parameter) { parameters.push_back(std::move(parameter)); }
+    void AddParameter(Parameter parameter) { parameters.push_back(std::move(parameter)); }
     /// {"eventName": ..., "parameters": {name: "value", ...}}: in the order added; a repeated name keeps its place
     /// and takes the later value.
     std::string ToJson() const;

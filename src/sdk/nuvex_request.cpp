@@ -5,29 +5,20 @@
 #include "engine/base/strings.h"
 
 namespace corvessa {
-namespace {
 
-/// The user's mailbox, as the backend sends it.
-struct MailBox {
-    std::vector<NuvexMailBoxItem> Items;
-    JSON_FIELDS(Items)
-};
-
-}  // namespace
-
-std::string NuvexRequestInfo::GetDataString() const {
-    return !bodyRaw.empty() && contentType == "application/json" ? NuvexDecodeText(bodyRaw) : std::string();
+std::string RequestInfo::GetDataString() const {
+    return !bodyRaw.empty() && contentType == "application/json" ? StringFormatter().Deserialize(bodyRaw)
+                                                                 : std::string();
 }
-
-HttpRequest NuvexRequestInfo::ToWebRequest(const std::string& token) const {
+HttpRequest RequestInfo::ToWebRequest(const std::string& token) const {
     HttpRequest request{.method = method, .url = uri, .headers = {{"Content-Type", contentType}}, .body = bodyRaw};
     if (!token.empty()) request.headers.emplace_back("Authorization", "Bearer " + token);
     request.timeoutSeconds = timeout;
     return request;
 }
 
-HttpRequest NuvexRequestInfo::ToMultiPartRequest(const std::vector<std::pair<std::string, std::string>>& formData,
-                                                 const std::string& token) const {
+HttpRequest RequestInfo::ToMultiPartRequest(const std::vector<std::pair<std::string, std::string>>& formData,
+                                            const std::string& token) const {
     // A boundary that no field holds.
     std::string boundary = "nuvex-form-boundary";
     const auto clashes = [&formData](const std::string& candidate) {
@@ -57,30 +48,54 @@ HttpRequest NuvexRequestInfo::ToMultiPartRequest(const std::vector<std::pair<std
     return request;
 }
 
-HttpRequest NuvexRequestInfo::ToHttpRequestMessage(const std::string& token) const {
+HttpRequest RequestInfo::ToHttpRequestMessage(const std::string& token) const {
     HttpRequest request{.method = method, .url = uri, .body = bodyRaw};
     if (!bodyRaw.empty()) request.headers.emplace_back("Content-Type", contentType);
     if (!token.empty()) request.headers.emplace_back("Authorization", "Bearer " + token);
     return request;
 }
 
-void NuvexRequestResolver::Resolve(NuvexRequestInfo& request, const std::vector<NuvexEventItem>& events) {
+void NuvexRequestResolver::Resolve(RequestInfo& request, const std::vector<EventItem>& events) const {
     std::string body = "[";
-    for (const NuvexEventItem& event : events) {
+    for (const EventItem& event : events) {
         if (body.size() > 1) body += ',';
         body += event.ToJson();
     }
     request.SetBodyRaw(body + "]");
 }
 
-std::string NuvexDecodeText(std::string_view body) {
-    return EncodeUtf8(DecodeUtf8(body)) == body ? std::string(body) : std::string();
+void NuvexRequestResolver::Resolve(RequestInfo& request, const LoginInfo& loginInfo) const {
+    request.SetBodyRaw(corvessa::ToJson(loginInfo));
 }
 
-std::vector<NuvexMailBoxItem> NuvexDecodeMailBox(std::string_view body) {
-    if (body.empty()) return {};
-    auto box = NuvexDeserialize<MailBox>(body);
-    return box ? std::move(box->Items) : std::vector<NuvexMailBoxItem>{};
+void NuvexRequestResolver::Resolve(RequestInfo& request, const ISerializableObject& model) const {
+    request.SetBodyRaw(model.ToJson());
+}
+
+std::string StringFormatter::Deserialize(std::string_view buffer) const {
+    return EncodeUtf8(DecodeUtf8(buffer)) == buffer ? std::string(buffer) : std::string();
+}
+
+std::vector<MailBoxItem> MailBoxItemFormatter::Deserialize(std::string_view buffer) const {
+    if (buffer.empty()) return {};
+    return JsonHelper::ArrayFromJson<MailBoxItem>(StringFormatter().Deserialize(buffer));
+}
+
+ResponseResolver::ResponseResolver(std::shared_ptr<const INuvexResponseResolver> resolver)
+    : lookup{{typeid(std::string), 0},
+             {typeid(std::optional<LoginResponse>), 1},
+             {typeid(std::vector<MailBoxItem>), 2}},
+      responseResolver(std::move(resolver)) {}
+
+std::shared_ptr<const IFormatter> ResponseResolver::GetFormatter(std::type_index type) const {
+    const auto found = lookup.find(type);
+    if (found == lookup.end()) return nullptr;
+    switch (found->second) {
+        case 0: return std::make_shared<StringFormatter>();
+        case 1: return responseResolver->GetLoginResponseFormatter();
+        case 2: return responseResolver->GetMailBoxResponseFormatter();
+        default: return nullptr;
+    }
 }
 
 }  // namespace corvessa

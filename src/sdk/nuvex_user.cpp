@@ -43,10 +43,10 @@ const char* Name(PropertyPreset preset) {
 }
 
 std::string NuvexUser::PropertyUrl() {
-    return NuvexDomainHelper::Current().domainNuvex + "/api/user/set";
+    return DomainHelper::Current().domainNuvex + "/api/user/set";
 }
 
-NuvexRequestInfo NuvexUser::ToRequestInfo(const Properties& properties) {
+RequestInfo NuvexUser::ToRequestInfo(const Properties& properties) {
     Json body = Json::object();
     for (const auto& [name, value] : properties) {
         if (name.empty()) {
@@ -59,7 +59,7 @@ NuvexRequestInfo NuvexUser::ToRequestInfo(const Properties& properties) {
         }
         std::visit([&body, &name](const auto& held) { body[name] = held; }, value);
     }
-    NuvexRequestInfo request(PropertyUrl(), "POST");
+    RequestInfo request(PropertyUrl(), "POST");
     request.SetBodyRaw(PrintJson(body));
     return request;
 }
@@ -91,7 +91,7 @@ void NuvexUser::SetUserProperties(const Properties& properties) {
 }
 
 std::string ValidatorGiftCode::GiftCodeUrl() {
-    return NuvexDomainHelper::Current().domainNuvex + "/api/giftcode/sdk/check/";
+    return DomainHelper::Current().domainNuvex + "/api/giftcode/sdk/check/";
 }
 
 void ValidatorGiftCode::RedeemGiftCode(const std::string& giftCode, const std::function<void(std::string)>& onSuccess,
@@ -103,7 +103,7 @@ void ValidatorGiftCode::RedeemGiftCode(const std::string& giftCode, const std::f
         if (onError) onError("giftCode is blank!!");
         return;
     }
-    NuvexRequestInfo request(GiftCodeUrl() + PercentEncode(giftCode), "GET");
+    RequestInfo request(GiftCodeUrl() + PercentEncode(giftCode), "GET");
     core->SendRequest<std::optional<GiftCodeResult>>(
         std::move(request),
         [onSuccess, onError](std::optional<GiftCodeResult> answer) {

@@ -48,7 +48,7 @@ void SetUserProperties(const Properties& properties);
 /// A later property of the same preset replaces the earlier.
 void SetUserProperties(const std::vector<NuvexProperty>& properties);
 /// A POST of the pairs that may go, with an error line for each that may not.
-NuvexRequestInfo ToRequestInfo(const Properties& properties);
+RequestInfo ToRequestInfo(const Properties& properties);
 std::string PropertyUrl();
 
 }  // namespace NuvexUser

@@ -61,7 +61,7 @@ TEST_F(Boot, ARemoteValueReplacesTheBuiltInDocument) {
     Launch();
     EXPECT_LT(ReachSplash(), 0.1);
     ExpectToStayOnSplash();
-    EXPECT_TRUE(firebase().isBackendAvailable);
+    EXPECT_NE(firebase().firebaseAuth, nullptr);
     EXPECT_EQ(HotelName(), "Lyon");
 }
 
@@ -116,7 +116,7 @@ TEST_F(Boot, AFailedDependencyCheckFetchesNothing) {
     Launch();
     EXPECT_LT(ReachSplash(), 0.1);
     ExpectToStayOnSplash();
-    EXPECT_FALSE(firebase().isBackendAvailable || firebase().hasCompleteInitFirebase);
+    EXPECT_FALSE(firebase().firebaseAuth != nullptr || firebase().hasCompleteInitFirebase);
     EXPECT_THAT(TakeErrors(), ElementsAre("Could not resolve all Firebase dependencies: InvalidHost"));
 }
 

@@ -12,8 +12,8 @@ TEST_F(Nuvex, ConfigurationAndLoginCarryWhatTheBackendExpects) {
     backend.Put("/dev/api/auth/login",
                 {200, R"({"accessToken":" tok en-1\tx ","utcTime":3000000000,"logBatchSize":3})"});
     NuvexCore& core = MakeCore();
-    std::optional<NuvexConfigResponse> config;
-    core.GetConfig([&](const NuvexConfigResponse& answer) { config = answer; });
+    std::optional<ConfigResponse> config;
+    core.GetConfig([&](const ConfigResponse& answer) { config = answer; });
     ASSERT_TRUE(driver_.RunUntil([&] { return config.has_value(); }, 5));
     EXPECT_EQ(config->environment, NuvexEnvironment::Development);
     const auto configs = backend.Take("/api/config");
@@ -33,7 +33,7 @@ TEST_F(Nuvex, ConfigurationAndLoginCarryWhatTheBackendExpects) {
     EXPECT_EQ(logins[0].body, R"({"appId":"app&1","deviceId":")" + device + R"(","version":")" +
                                   std::string(AppInfo::Version()) +
                                   R"(","os":1,"pkName":"hotel-corvessa","sdkVersion":"1.1.3.0"})");
-    EXPECT_EQ(NuvexConstants::Current().logBatchSize, 3);
+    EXPECT_EQ(Constants::Current().LogBatchSize, 3);
     // Spaces go from the token, a tab stays; the server's clock carries on from its answer.
     for (int i = 0; i < 5; ++i) core.AddLogRequestToQueue(Numbered(i));
     ASSERT_TRUE(RealUntil([&] { return backend.Count("/dev" + std::string(BATCH)) == 1; }));
@@ -62,8 +62,8 @@ TEST_F(Nuvex, ConfigurationFailuresFallBackToProduction) {
     NuvexCore& core = MakeCore();
     for (const auto& [answer, answered] : cases) {
         backend.Put("/api/config", answer);
-        std::optional<NuvexConfigResponse> config;
-        core.GetConfig([&](const NuvexConfigResponse& got) { config = got; });
+        std::optional<ConfigResponse> config;
+        core.GetConfig([&](const ConfigResponse& got) { config = got; });
         (void)driver_.RunUntil([&] { return config.has_value(); }, 3);
         EXPECT_EQ(config.has_value(), answered) << answer.status << answer.body;
         if (config) EXPECT_EQ(config->environment, NuvexEnvironment::Production);
@@ -96,7 +96,7 @@ TEST_F(Nuvex, FailedAnswersGoToTheErrorCallbackExcept401And600) {
         std::optional<std::pair<std::int64_t, std::string>> error;
         bool done = false;
         core.SendRequest<std::string>(
-            NuvexRequestInfo(backend.host + "/api/user/set", "POST"), [&](const std::string&) { done = true; },
+            RequestInfo(backend.host + "/api/user/set", "POST"), [&](const std::string&) { done = true; },
             [&](std::int64_t status, const std::string& text) { error.emplace(status, text); }, true);
         (void)driver_.RunUntil([&] { return error || done || !core.IsLoggedIn(); }, 3);
         EXPECT_EQ(maintained, c.maintained);
@@ -116,7 +116,7 @@ TEST_F(Nuvex, FailedAnswersGoToTheErrorCallbackExcept401And600) {
     const std::size_t sent = backend.Count("/api/user/set");
     bool called = false;
     core.SendRequest<std::string>(
-        NuvexRequestInfo(backend.host + "/api/user/set", "POST"), [&](const std::string&) { called = true; },
+        RequestInfo(backend.host + "/api/user/set", "POST"), [&](const std::string&) { called = true; },
         [&](std::int64_t, const std::string&) { called = true; }, true);
     driver_.Step(10);
     EXPECT_FALSE(called);
@@ -126,7 +126,7 @@ TEST_F(Nuvex, FailedAnswersGoToTheErrorCallbackExcept401And600) {
     for (const char* address : {"ftp://127.0.0.1/api/user/set", "file:///etc/passwd", "api/user/set"}) {
         std::optional<std::pair<std::int64_t, std::string>> refused;
         core.SendRequest<std::string>(
-            NuvexRequestInfo(address, "GET"), {},
+            RequestInfo(address, "GET"), {},
             [&](std::int64_t status, const std::string& text) { refused.emplace(status, text); }, false);
         EXPECT_TRUE(refused) << address;
         if (refused) EXPECT_EQ(refused->first, 0);
@@ -137,7 +137,7 @@ TEST_F(Nuvex, A401LogsInAgainWithinTheBudget) {
     NuvexCore& core = LoggedIn();
     backend.Put("/api/user/set", {401, ""});
     backend.Put(LOGIN, {200, R"({"accessToken":""})"});
-    core.SendRequest<std::string>(NuvexRequestInfo(backend.host + "/api/user/set", "GET"), {}, {}, true);
+    core.SendRequest<std::string>(RequestInfo(backend.host + "/api/user/set", "GET"), {}, {}, true);
     // The 401 clears the token and logs in; answers without a token spend the budget of 3, one a second.
     (void)driver_.RunUntil([] { return false; }, 6);
     EXPECT_FALSE(core.IsLoggedIn());
@@ -173,7 +173,7 @@ TEST_F(Nuvex, PausingSendsTheQueueInBatchesOneAfterAnother) {
     NuvexCore& core = LoggedIn(R"(,"logBatchSize":30)");
     for (int i = 0; i < 23; ++i) core.AddLogRequestToQueue(Numbered(i));
     EXPECT_FALSE(RealUntil([&] { return backend.Count(BATCH) > 0; }, 0.2)) << "short of a batch";
-    NuvexConstants::Current().logBatchSize = 10;
+    Constants::Current().LogBatchSize = 10;
 
     driver_.device().reachable = false;
     driver_.runtime().SetPaused(true);
@@ -234,8 +234,71 @@ TEST_F(Nuvex, TheDecoyStandsInOnceAndARealCoreReplacesIt) {
 namespace corvessa::nuvex_test {
 namespace {
 
+TEST_F(Nuvex, AFormGoesAsMultipartAndKnowsOnlyThe401Rule) {
+    NuvexCore& core = LoggedIn();
+    std::string maintained = "none";
+    core.OnMaintain.Add(core, [&](const std::string& text) { maintained = text; });
+    const std::string path = "/api/upload";
+    std::optional<std::string> answered;
+    std::optional<std::pair<std::int64_t, std::string>> error;
+    const auto send = [&] {
+        answered.reset();
+        error.reset();
+        core.SendMultiPartFormData<std::string>(
+            {{"name", "Ana"}}, RequestInfo(backend.host + path, "POST"), true,
+            [&](const std::string& body) { answered = body; },
+            [&](std::int64_t status, const std::string& text) { error.emplace(status, text); });
+        (void)driver_.RunUntil([&] { return answered || error; }, 3);
+    };
+
+    backend.Put(path, {200, "stored"});
+    send();
+    EXPECT_EQ(answered, "stored");
+    const std::vector<Seen> seen = backend.Take(path);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].method, "POST");
+    EXPECT_THAT(seen[0].contentType, testing::StartsWith("multipart/form-data; boundary="));
+    EXPECT_THAT(seen[0].authorization, testing::StartsWith("Bearer "));
+
+    // A 600 is no maintenance here: the caller hears of it and the token stays.
+    backend.Put(path, {600, R"({"Message":"later"})"});
+    send();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(*error, std::make_pair(std::int64_t{600}, std::string("later")));
+    EXPECT_EQ(maintained, "none");
+    EXPECT_TRUE(core.IsLoggedIn());
+    TakeErrors();
+}
+
+TEST_F(Nuvex, AnswersDecodeThroughTheCoresSharedFormatters) {
+    NuvexCore& core = MakeCore();
+    const std::shared_ptr<const ResponseResolver> resolver = core.GetResolver();
+    ASSERT_TRUE(resolver);
+    EXPECT_EQ(resolver, core.GetResolver());
+    EXPECT_EQ(resolver->GetFormatter<std::optional<LoginResponse>>(),
+              core.GetResponseResolver()->GetLoginResponseFormatter());
+    EXPECT_EQ(resolver->GetFormatter<std::vector<MailBoxItem>>(),
+              core.GetResponseResolver()->GetMailBoxResponseFormatter());
+    EXPECT_NE(resolver->GetFormatter<std::string>(), nullptr);
+    // An unlisted record gets a formatter of its own, but only from the typed form.
+    EXPECT_EQ(resolver->GetFormatter(typeid(std::optional<ConfigResponse>)), nullptr);
+    EXPECT_NE(resolver->GetFormatter<std::optional<ConfigResponse>>(), nullptr);
+
+    const auto login = NuvexSerializer::Deserialize<std::optional<LoginResponse>>(R"({"accessToken":"t"})", *resolver);
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->accessToken, "t");
+    EXPECT_EQ(login->logBatchSize, Constants::Current().LogBatchSize);
+    EXPECT_FALSE(NuvexSerializer::Deserialize<std::optional<LoginResponse>>("", *resolver));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_FALSE(NuvexSerializer::Deserialize<std::optional<LoginResponse>>("{no", *resolver));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(
+                                  testing::StartsWith("Failed to NuvexSerializer Deserialize LoginResponse error: $")));
+    EXPECT_TRUE(NuvexSerializer::Deserialize<std::vector<MailBoxItem>>("[1]", *resolver).empty());
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+}
+
 TEST(NuvexForm, FieldsGoAsMultipartWithABoundaryThatNoValueHolds) {
-    NuvexRequestInfo request("http://127.0.0.1/api/upload", "GET");
+    RequestInfo request("http://127.0.0.1/api/upload", "GET");
     request.SetTimeout(7);
     const HttpRequest form = request.ToMultiPartRequest(
         {{"name", "Ana"}, {"note", "--nuvex-form-boundary\r\nline"}, {"bad\"\r\nname", "x"}}, "tok");

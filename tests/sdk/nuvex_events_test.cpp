@@ -13,12 +13,12 @@ namespace {
 using testing::ElementsAre;
 
 TEST(NuvexDecoding, EmptyAndForeignBodiesDecodeToNothing) {
-    EXPECT_EQ(NuvexDecodeText(""), "");
-    EXPECT_EQ(NuvexDecodeText("h\xc3\xa9"), "h\xc3\xa9");
-    EXPECT_EQ(NuvexDecodeText("bad \xff byte"), "");
-    EXPECT_TRUE(NuvexDecodeMailBox("").empty());
-    EXPECT_TRUE(NuvexDecodeMailBox(R"({"Items":[]})").empty());
-    const auto items = NuvexDecodeMailBox(R"({"Items":[{"read":true,"metaData":"m"},{}]})");
+    EXPECT_EQ(StringFormatter().Deserialize(""), "");
+    EXPECT_EQ(StringFormatter().Deserialize("h\xc3\xa9"), "h\xc3\xa9");
+    EXPECT_EQ(StringFormatter().Deserialize("bad \xff byte"), "");
+    EXPECT_TRUE(MailBoxItemFormatter().Deserialize("").empty());
+    EXPECT_TRUE(MailBoxItemFormatter().Deserialize(R"({"Items":[]})").empty());
+    const auto items = MailBoxItemFormatter().Deserialize(R"({"Items":[{"read":true,"metaData":"m"},{}]})");
     ASSERT_EQ(items.size(), 2);
     EXPECT_TRUE(items[0].read);
     EXPECT_FALSE(items[0].used);
@@ -27,7 +27,7 @@ TEST(NuvexDecoding, EmptyAndForeignBodiesDecodeToNothing) {
 }
 
 TEST(NuvexEvents, RepeatedParametersKeepTheirPlaceAndTakeTheLaterValue) {
-    NuvexEventItem event{"e", {{"a", "1"}, {"b", std::int64_t{-2}}, {"a", 0.5}, {"c", nullptr}}};
+    EventItem event{"e", {{"a", "1"}, {"b", std::int64_t{-2}}, {"a", 0.5}, {"c", nullptr}}};
     EXPECT_EQ(event.ToJson(), R"({"eventName":"e","parameters":{"a":"0.5","b":"-2","c":""}})");
 }
 
@@ -43,7 +43,7 @@ protected:
 
     /// The events of a pause, as parsed JSON.
     std::vector<Json> Flush() {
-        const std::size_t size = std::size_t(NuvexConstants::Current().logBatchSize);
+        const std::size_t size = std::size_t(Constants::Current().LogBatchSize);
         const std::size_t batches = (core_->QueuedEvents() + size - 1) / size;
         driver_.runtime().SetPaused(true);
         EXPECT_TRUE(RealUntil([&] { return backend.Count(BATCH) == batches; }, 5, false));

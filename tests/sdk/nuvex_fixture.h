@@ -106,7 +106,7 @@ private:
     std::vector<std::string> rawTargets_;
 };
 
-inline NuvexEventItem Numbered(int i) {
+inline EventItem Numbered(int i) {
     return {"e" + std::to_string(i), {{"i", i}}};
 }
 

@@ -11,6 +11,8 @@ namespace corvessa {
 namespace {
 
 constexpr std::string_view SIGN_IN_ERROR = "SignInWithCredentialAsync encountered an error:";
+/// Followed by the fault's text.
+constexpr std::string_view SIGN_IN_FAULT = "SignInWithCredentialAsync encountered an error: ";
 constexpr std::string_view SIGN_IN_CANCELED = "SignInWithCredentialAsync was canceled.";
 constexpr std::string_view NO_DATABASE = "Can't connect to database.";
 
@@ -46,8 +48,8 @@ void FirebaseServiceController::SignInWithAppleId(const std::string& identityTok
 Async FirebaseServiceController::SignIn(BackendCredential credential, bool isApple, TextCallback successCallback,
                                         TextCallback failCallback) {
     // The backend's services are there once its dependency check has succeeded.
-    co_await Until{[this] { return isBackendAvailable || hasLoadSplash; }};
-    BackendAuth* auth = isBackendAvailable ? ServiceOf<BackendAuth>() : nullptr;
+    co_await Until{[this] { return firebaseAuth || hasLoadSplash; }};
+    BackendAuth* auth = firebaseAuth;
     if (!auth) {
         Log::Warning("{} the hosted backend is not available", SIGN_IN_ERROR);
         co_return Call(failCallback, std::string(SIGN_IN_ERROR));
@@ -65,9 +67,9 @@ Async FirebaseServiceController::SignIn(BackendCredential credential, bool isApp
             if (isApple) {
                 Log::Warning("Firebase auth failed");
             } else {
-                Log::Error("{} {}", SIGN_IN_ERROR, result.fault);
+                Log::Error("{}{}", SIGN_IN_FAULT, result.fault);
             }
-            co_return Call(failCallback, fmt::format("{} {}", SIGN_IN_ERROR, result.fault));
+            co_return Call(failCallback, fmt::format("{}{}", SIGN_IN_FAULT, result.fault));
         case BackendSignInResult::Status::Completed: break;
     }
     firebaseUser = result.user;

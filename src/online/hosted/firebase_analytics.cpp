@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/save/data_controller.h"
 #include "engine/runtime/runtime.h"
 #include "engine/services/analytics.h"
@@ -13,6 +15,17 @@ void LogCurrency(std::string_view event, const char* currency, FirebaseServiceCo
     if (!source || FirebaseServiceController::IsTestDevice()) return;
     Service<Analytics>().LogEvent(
         event, {{"virtual_currency_name", currency}, {"value", amount}, {"item_name", std::string(*source)}});
+}
+
+/// The parameter that "track_level" carries for each moment of a level, named after it.
+constexpr std::pair<std::string_view, std::string_view> TURNS[] = {
+    {"start", "startTurn"}, {"win", "winTurn"}, {"lose", "loseTurn"}, {"quit", "quitTurn"}};
+
+std::string TurnParameter(std::string_view eventName) {
+    for (const auto& [moment, parameter] : TURNS) {
+        if (moment == eventName) return std::string(parameter);
+    }
+    return std::string(eventName) + "Turn";
 }
 
 void LogRewardedAd(std::string_view placement, const char* stage) {
@@ -46,8 +59,7 @@ void FirebaseServiceController::LogEvent(std::string_view name, const std::vecto
 }
 
 void FirebaseServiceController::Tracklevel(std::string_view eventName) {
-    Service<Analytics>().LogEvent("track_level",
-                                  {{"level_name", CurrentLevelName()}, {std::string(eventName) + "Turn", 1}});
+    Service<Analytics>().LogEvent("track_level", {{"level_name", CurrentLevelName()}, {TurnParameter(eventName), 1}});
 }
 
 void FirebaseServiceController::FirstWin() {

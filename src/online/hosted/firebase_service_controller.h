@@ -40,8 +40,8 @@ public:
 
     /// While this is set, no remote document is used.
     bool isTestMode = false;
-    /// The dependency check has succeeded, without which nobody can sign in.
-    bool isBackendAvailable = false;
+    /// The backend's authentication, taken once the dependency check has succeeded; without it nobody can sign in.
+    BackendAuth* firebaseAuth = nullptr;
     /// This run's fetch has completed without a fault, perhaps only after "Splash" was asked for.
     bool hasCompleteInitFirebase = false;
     /// "Splash" has been asked for, and will not be again.

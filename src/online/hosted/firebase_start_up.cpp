@@ -30,9 +30,9 @@ void FirebaseServiceController::OnFirstFrame() {
 
 Async FirebaseServiceController::CheckDependencies() {
     const DependencyStatus status = co_await Service<HostedBackend>().CheckDependencies();
-    isBackendAvailable = status == DependencyStatus::Available;
-    if (isBackendAvailable) {
+    if (status == DependencyStatus::Available) {
         InitFirebase();
+        firebaseAuth = Runtime::Current().services().Find<BackendAuth>();
     } else {
         Log::Error("Could not resolve all Firebase dependencies: {}", ToString(status));
         LoadSplash();

@@ -5,15 +5,15 @@
 
 namespace corvessa {
 
-NuvexParameter::NuvexParameter(std::string parameterName, std::int64_t number)
+Parameter::Parameter(std::string parameterName, std::int64_t number)
     : name(std::move(parameterName)), value(std::to_string(number)) {}
 
-NuvexParameter::NuvexParameter(std::string parameterName, double number)
+Parameter::Parameter(std::string parameterName, double number)
     : name(std::move(parameterName)), value(fmt::format("{}", number)) {}
 
-std::string NuvexEventItem::ToJson() const {
+std::string EventItem::ToJson() const {
     Json values = Json::object();
-    for (const NuvexParameter& parameter : parameters) values[parameter.name] = parameter.value;
+    for (const Parameter& parameter : parameters) values[parameter.name] = parameter.value;
     return PrintJson(Json{{"eventName", eventName}, {"parameters", std::move(values)}});
 }
 
