@@ -46,7 +46,7 @@ TEST_F(GizaHotel, TheStallStartsEmptyAndSellsOnceTheClerkBringsACharmFromTheWork
         std::vector<int> seen;
         bool ownRestocks;
     };
-    for (const Case& test : {Case{6, {}, false}, Case{15, {110, 120, 121, 122, 150, 151, 152}, true}}) {
+    for (const Case& test : {Case{6, {}, false}, Case{16, {110, 120, 121, 122, 150, 151, 152}, true}}) {
         SCOPED_TRACE(test.level);
         auto& record = DataController::Instance()->gameData.tutorialsData;
         record.insert(record.end(), test.seen.begin(), test.seen.end());
