@@ -116,6 +116,7 @@ public:
 
 /// Reads the array that an object holds in its one member "Items".
 namespace JsonHelper {
+/// The object around the array.
 template <class T>
 struct ItemsWrapper {
     std::vector<T> Items;

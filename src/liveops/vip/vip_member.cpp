@@ -24,6 +24,7 @@ void Show(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+/// How the popup words a bonus of one kind.
 struct BonusWords {
     std::string_view unit, key, fallback;
 };
