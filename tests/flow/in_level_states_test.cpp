@@ -38,6 +38,16 @@ protected:
     }
     static PlayState& play() { return *Scenes::Instance().Active().GetInChildren<PlayState>(); }
     static std::string TimeShown() { return play().timeCountDown->text(); }
+
+    /// Gives up the level through its pause panel, and waits for the lobby.
+    void QuitThroughPause() {
+        driver.Tap("Pause");
+        driver.Wait(0.5);
+        driver.Tap("Quit");
+        driver.Wait(0.5);
+        driver.Tap("Confirm");
+        driver.Until(SceneName::MENU);
+    }
 };
 
 TEST_F(InLevel, TheGoalPanelStopsTheLevelAndClosesOnce) {
@@ -119,24 +129,14 @@ TEST_F(InLevel, QuittingWithTheEventEndedLeavesAtOnce) {
     DataController::Instance()->gameData.eventProgresses.emplace_back(300001, 4, 72, Utils::Now()).isDone = true;
     driver.Tap("Start");
     driver.Wait(1);
-    driver.Tap("Pause");
-    driver.Wait(0.5);
-    driver.Tap("Quit");
-    driver.Wait(0.5);
-    driver.Tap("Confirm");
-    driver.Until(SceneName::MENU);
+    QuitThroughPause();
 }
 
 TEST_F(InLevel, TheLongestLosingStreakThatARecordCanHoldStaysSo) {
     // A record from outside may hold any streak; one more loss must not wrap it round.
     driver.Wait(3);
     DataController::Instance()->gameData.lostCount = std::numeric_limits<int>::max();
-    driver.Tap("Pause");
-    driver.Wait(0.5);
-    driver.Tap("Quit");
-    driver.Wait(0.5);
-    driver.Tap("Confirm");
-    driver.Until(SceneName::MENU);
+    QuitThroughPause();
     EXPECT_EQ(DataController::Instance()->gameData.lostCount, std::numeric_limits<int>::max());
 }
 
